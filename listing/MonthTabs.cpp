@@ -2,6 +2,8 @@
 
 #include "store/Filter.h"
 
+#include <cstdint>
+
 namespace torvane::listing {
 namespace {
 
@@ -23,12 +25,27 @@ void intoSettleMonth(era::Date& d, int settleDay) {
 
 } // namespace
 
+era::Date earliestTabMonth() {
+    return {1868, 1, 1};
+}
+
+era::Date latestTabMonth(const era::Date& today) {
+    return {today.year + 10, 12, 1};
+}
+
 std::vector<MonthTab> buildMonthTabs(std::string_view earliest, std::string_view latest,
                                      int settleDay, const era::Date& today) {
     era::Date first = era::CharToDate(earliest, today);
     era::Date last = era::CharToDate(latest, today);
     intoSettleMonth(first, settleDay);
     intoSettleMonth(last, settleDay);
+    // A mistyped year (1, 20240) must not make tens of thousands of tabs: the tabs keep
+    // to the eras and ten years ahead; statements outside stay in 全て and the filters.
+    const auto monthIndex = [](const era::Date& d) { return int64_t{d.year} * 12 + d.month - 1; };
+    if (monthIndex(first) < monthIndex(earliestTabMonth()))
+        first = earliestTabMonth();
+    if (monthIndex(last) > monthIndex(latestTabMonth(today)))
+        last = latestTabMonth(today);
     const int buildDay = settleDay > 0 ? settleDay : 1;
     std::vector<MonthTab> tabs;
     for (int year = last.year; year >= first.year; --year) {

@@ -19,8 +19,12 @@ struct MonthTab {
     sjis::Bytes end;     // with a settle day: the last day of the period, else empty
 };
 
+// The months tabs may span: from the first month of 明治 to December ten years after today.
+era::Date earliestTabMonth();
+era::Date latestTabMonth(const era::Date& today);
+
 // The month tabs, newest first, from the 作成日 of the earliest and the latest statement
-// (as stored; read with CharToDate, so empty texts count as today).
+// (as stored; read with CharToDate, so empty texts count as today), within the span above.
 std::vector<MonthTab> buildMonthTabs(std::string_view earliest, std::string_view latest,
                                      int settleDay, const era::Date& today);
 

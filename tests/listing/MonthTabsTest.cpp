@@ -109,3 +109,33 @@ TEST(MonthTabs, PeriodsHoldTheirDaysAndNoOthers) {
     EXPECT_TRUE(passes(year, "平成１４年０３月３１日"));
     EXPECT_FALSE(passes(year, "平成１３年１２月３１日"));
 }
+
+TEST(MonthTabs, TabsKeepToTheErasAndTenYearsAheadWhateverTheDates) {
+    // A mistyped 作成日 once made hundreds of thousands of tabs; statements dated outside
+    // the span are still in the list, only without a tab of their own.
+    const int spanMonths = (Today.year + 10 - 1868 + 1) * 12;
+    struct Case {
+        const char* earliest;
+        const char* latest;
+        size_t count;
+        const char* newest; // caption of the first tab, "" when none
+        const char* oldest;
+    } cases[] = {
+        {"1/1/1", "令和０８年１２月０１日", size_t((2026 - 1868) * 12 + 12), "令和０８年１２月",
+         "明治０１年０１月"},
+        {"平成２０年０１月０１日", "20240/1/1", size_t((2036 - 2008) * 12 + 12), "令和１８年１２月",
+         "平成２０年０１月"},
+        {"1/1/1", "9999/12/31", size_t(spanMonths), "令和１８年１２月", "明治０１年０１月"},
+        {"20240/1/1", "20240/5/1", 0, "", ""}, // both after the span
+        {"1/1/1", "1/5/1", 0, "", ""},         // both before it
+        {"1867/12/31", "1868/01/01", 1, "明治０１年０１月", "明治０１年０１月"},
+    };
+    for (const auto& c : cases) {
+        const auto tabs = buildMonthTabs(sjis::lit(c.earliest), sjis::lit(c.latest), 0, Today);
+        ASSERT_EQ(tabs.size(), c.count) << c.earliest << " " << c.latest;
+        if (c.count == 0)
+            continue;
+        EXPECT_EQ(*sjis::toUtf8(tabs.front().caption), c.newest) << c.latest;
+        EXPECT_EQ(*sjis::toUtf8(tabs.back().caption), c.oldest) << c.earliest;
+    }
+}
