@@ -6,6 +6,7 @@
 #include "app/VersionDlg.h"
 #include "common/FileError.h"
 #include "common/Sjis.h"
+#include "common/ui/TabCaptions.h"
 #include "input/DateSetDlg.h"
 #include "input/Kana.h"
 #include "input/PostDataForm.h"
@@ -41,6 +42,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -254,32 +256,33 @@ void TRequestDataForm::readRequestSettings() {
 }
 
 void TRequestDataForm::bindOptionalFields() {
-    const bool present = list_->hasField("受付番号");
-    if (!present)
+    if (!list_->hasField("受付番号")) {
+        settings_.optionalFields = false;
         settings_.receptionSerial = 0;
-    const bool on = present && settings_.receptionSerial >= 1;
+    }
+    showOptionalFields(settings_.optionalFields);
+}
+
+void TRequestDataForm::showOptionalFields(bool on) {
+    settings_.optionalFields = on;
     receptionAction_->setChecked(on);
     optionalRow_->setVisible(on);
     customerPanel_->setFixedHeight(on ? PanelHeightWithOptional : PanelHeight);
 }
 
 void TRequestDataForm::toggleOptionalFields() {
-    if (settings_.receptionSerial >= 1) {
-        receptionAction_->setChecked(false);
-        optionalRow_->hide();
-        customerPanel_->setFixedHeight(PanelHeight);
+    if (settings_.optionalFields) {
         settings_.receptionSerial = 0;
+        showOptionalFields(false);
+        return;
+    }
+    // A table without the fields cannot show them.
+    if (!list_->hasField("受付番号")) {
+        receptionAction_->setChecked(false);
         return;
     }
     settings_.receptionSerial = 1;
-    if (!list_->hasField("受付番号")) {
-        settings_.receptionSerial = 0;
-        receptionAction_->setChecked(false);
-        return;
-    }
-    receptionAction_->setChecked(true);
-    optionalRow_->show();
-    customerPanel_->setFixedHeight(PanelHeightWithOptional);
+    showOptionalFields(true);
 }
 
 bool TRequestDataForm::optionalFieldsShown() const {
@@ -892,6 +895,7 @@ QWidget* TRequestDataForm::buildItemArea() {
     scroll->setWidgetResizable(true);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     itemScroll_ = scroll;
+    scroll->viewport()->installEventFilter(this);
     // The rows are placed by hand: three groups of them move as the area scrolls.
     rowsHost_ = new QWidget;
     rowsHost_->setObjectName("ItemRows");
@@ -1131,13 +1135,11 @@ void TRequestDataForm::rebuildMonthTabs() {
         if (const auto ends = list_->primaryEnds("作成日"))
             monthTabs_ = listing::buildMonthTabs(ends->first.textForm(), ends->second.textForm(),
                                                  settings_.settleDay, era::today());
-        const QSignalBlocker quiet(tabBar_);
-        while (tabBar_->count() > 0)
-            tabBar_->removeTab(0);
-        tabBar_->addTab(q("全て"));
-        tabBar_->addTab(q("個人"));
+        QStringList captions{q("全て"), q("個人")};
         for (const auto& tab : monthTabs_)
-            tabBar_->addTab(sjis::toQString(tab.caption));
+            captions << sjis::toQString(tab.caption);
+        const QSignalBlocker quiet(tabBar_);
+        ui::setTabCaptions(*tabBar_, captions);
         tabBar_->setCurrentIndex(0);
         if (current != 0)
             list_->moveToId(current);
@@ -1239,17 +1241,38 @@ bool TRequestDataForm::eventFilter(QObject* watched, QEvent* event) {
             }
         }
     }
-    if (event->type() == QEvent::Resize && watched == rowsHost_)
+    if (event->type() == QEvent::Resize &&
+        (watched == rowsHost_ || (itemScroll_ && watched == itemScroll_->viewport())))
         layoutRows();
+    if (event->type() == QEvent::Wheel) {
+        // The wheel never changes a drop-down here: turned over one of the item area, it
+        // scrolls the area; over any other, it does nothing.
+        auto* combo = qobject_cast<QComboBox*>(watched);
+        if (!combo && qobject_cast<QLineEdit*>(watched))
+            combo = qobject_cast<QComboBox*>(watched->parent()); // an editable one's text
+        if (combo && combo->window() == this) {
+            if (itemScroll_->isAncestorOf(combo))
+                QCoreApplication::sendEvent(itemScroll_->viewport(), event);
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         if (const int row = editingBoxRow(watched))
+            paging_.markEditing(row, true);
+    }
+    if (event->type() == QEvent::InputMethod &&
+        !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty()) {
+        // Text typed through the input method is typed text as much as a key is.
+        if (const int row = nameBoxRow(watched))
             paging_.markEditing(row, true);
     }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         auto* widget = qobject_cast<QWidget*>(watched);
+        // The numeric keypad's Enter is Enter.
+        const bool plainEnter = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && widget &&
-            widget->window() == this && key->modifiers() == Qt::NoModifier) {
+            widget->window() == this && plainEnter) {
             focusNextChild();
             return true;
         }
@@ -1492,7 +1515,11 @@ void TRequestDataForm::layoutRows() {
     const int totals = RowPaging::totalsTop(expenseSlotCount_);
     partsTotalEnd_->setGeometry(x[4], totals, fixed[2], h);
     labourTotalEnd_->setGeometry(x[6], totals, fixed[4], h);
-    rowsHost_->setMinimumHeight(totals + RowPaging::RowHeight);
+    // However tall the area, it scrolls far enough for group C to move (past 300), so that
+    // slots 31..35 can be reached in a maximized window too.
+    const int viewport = itemScroll_->viewport()->height();
+    rowsHost_->setMinimumHeight(
+        std::max(totals + RowPaging::RowHeight, viewport + RowPaging::threshold(2) + 1));
 }
 
 void TRequestDataForm::PartCalc(int n) {

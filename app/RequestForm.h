@@ -150,6 +150,7 @@ private:
     // creation
     void readRequestSettings();
     void bindOptionalFields();
+    void showOptionalFields(bool on);
     void loadFilterEntries(const QString& keep = {});
     void readSingleLineSettings();
     void readListSettings();

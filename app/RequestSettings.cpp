@@ -14,6 +14,7 @@ RequestSettings RequestSettings::fromLines(const std::optional<SettingsLines>& l
         s.selectField = lines->line(5);
     // A file of five lines (written before the optional fields existed) leaves them off.
     s.receptionSerial = lines->count() >= 6 ? settings::leadingInteger(lines->line(6)) : 0;
+    s.optionalFields = s.receptionSerial >= 1;
     return s;
 }
 
@@ -23,7 +24,7 @@ std::vector<sjis::Bytes> RequestSettings::toLines() const {
             std::to_string(settleDay),
             settings::flagText(periodBackup),
             selectField,
-            receptionSerial >= 1 ? "1" : "0"};
+            optionalFields ? "1" : "0"};
 }
 
 bool RequestSettings::isMenuSettleDay(int day) {

@@ -16,7 +16,12 @@ struct RequestSettings {
     int settleDay = 0;         // 0 = month end
     bool periodBackup = false; // バックアップ方法 → 期間限定
     sjis::Bytes selectField = sjis::lit("氏名");
-    int receptionSerial = 1; // 0 = optional fields off
+    // The optional fields 受付番号, 車検期限, 点検日 switched on ("名称変更" → "受付番号").
+    bool optionalFields = true;
+    // The serial of the next reception number; it counts up during a run (a reception
+    // number in コメント counts it up even with the optional fields off), so it never
+    // says whether the fields are on.
+    int receptionSerial = 1;
 
     // The settings of a file as read (nothing: the file is absent, the defaults hold).
     static RequestSettings fromLines(const std::optional<SettingsLines>& lines);

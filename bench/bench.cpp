@@ -9,6 +9,7 @@
 
 #include "common/Prompts.h"
 #include "common/Sjis.h"
+#include "common/ui/TabCaptions.h"
 #include "input/PostDataForm.h"
 #include "input/PostalImport.h"
 #include "input/PostalScan.h"
@@ -23,6 +24,8 @@
 
 #include <QApplication>
 #include <QSettings>
+#include <QStringList>
+#include <QTabBar>
 
 #include <sys/resource.h>
 
@@ -315,6 +318,40 @@ ListFigures measureList(const std::filesystem::path& file, int runs) {
     return out;
 }
 
+struct TabStripFigures {
+    double build = 0, same = 0;
+};
+
+// The tab strip of the main window with 1,200 month tabs (a century of statements): built
+// from 全て and 個人 alone (the dates changed), and given the same tabs again (a save).
+TabStripFigures measureTabStrip(int runs) {
+    QTabBar bar;
+    bar.setShape(QTabBar::RoundedSouth);
+    bar.setExpanding(false);
+    bar.resize(1000, 30);
+    bar.show();
+    QStringList captions{QString::fromUtf8("全て"), QString::fromUtf8("個人")};
+    for (int m = 0; m < 1200; ++m)
+        captions << sjis::toQString(era::dateText(2026 - m / 12, 12 - m % 12, 1).substr(0, 16));
+    TabStripFigures out;
+    std::vector<double> builds, sames;
+    for (int k = 0; k < std::max(runs, 5); ++k) {
+        ui::setTabCaptions(bar, captions.mid(0, 2));
+        QCoreApplication::processEvents();
+        auto start = Clock::now();
+        ui::setTabCaptions(bar, captions);
+        QCoreApplication::processEvents();
+        builds.push_back(msSince(start));
+        start = Clock::now();
+        ui::setTabCaptions(bar, captions);
+        QCoreApplication::processEvents();
+        sames.push_back(msSince(start));
+    }
+    out.build = median(builds);
+    out.same = median(sames);
+    return out;
+}
+
 struct NameFigures {
     double rebuild = 0, open = 0;
 };
@@ -405,6 +442,7 @@ int main(int argc, char** argv) {
         PostalFigures postal;
         const bool postalMeasured = measurePostal(dir.path(), o.runs, postal);
         const NameFigures names = measureNames(dir.path(), o.runs);
+        const TabStripFigures tabStrip = measureTabStrip(o.runs);
         std::printf("open and first show: %.1f ms\n", median(f.open));
         std::printf("walk list 降順 reading 請求額: %.1f ms\n", median(f.walk));
         std::printf("filter 作成日 month: %.1f ms\n", median(f.filter));
@@ -414,6 +452,8 @@ int main(int argc, char** argv) {
         std::printf("month tabs rebuild: %.1f ms\n", listFigures.tabs);
         std::printf("month tab change: %.1f ms\n", listFigures.tabChange);
         std::printf("save with month tabs rebuild: %.2f ms\n", listFigures.save);
+        std::printf("tab strip of 1200 month tabs built: %.1f ms\n", tabStrip.build);
+        std::printf("tab strip of 1200 month tabs unchanged: %.2f ms\n", tabStrip.same);
         std::printf("item list rebuild 20000 items: %.1f ms\n", names.rebuild);
         std::printf("name dialog open 20000 items: %.1f ms\n", names.open);
         if (postalMeasured) {

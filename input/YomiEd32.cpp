@@ -36,10 +36,10 @@ bool TYomiDBMemo::targetUsable() const {
 
 void TYomiDBMemo::inputMethodEvent(QInputMethodEvent* event) {
     const QString preedit = event->preeditString();
-    if (isKana(preedit))
-        pendingKana_ = preedit;
-    if (!event->commitString().isEmpty()) {
-        const QString commit = event->commitString();
+    const QString commit = event->commitString();
+    // One event may commit a word and start the pre-edit of the next (Wayland's text
+    // input does): the word's reading is the pre-edit from before this event.
+    if (!commit.isEmpty()) {
         const QString kana = isKana(commit) ? commit : pendingKana_;
         pendingKana_.clear();
         sjis::Bytes reading = input::toHalfWidthKatakana(sjis::fromQString(kana));
@@ -48,6 +48,10 @@ void TYomiDBMemo::inputMethodEvent(QInputMethodEvent* event) {
         if (targetUsable() && !reading.empty())
             YomiOut->setText(YomiOut->text() + sjis::toQString(reading));
     }
+    if (isKana(preedit))
+        pendingKana_ = preedit;
+    else if (preedit.isEmpty() && commit.isEmpty())
+        pendingKana_.clear(); // the pre-edit was cancelled: its kana belong to nothing
     // The committed text goes into the box as usual.
     DBEdit::inputMethodEvent(event);
 }

@@ -160,6 +160,11 @@ DBComboBox::DBComboBox(DataLink& link, std::string field, QWidget* parent)
     , index_(indexOf(link, field_)) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    // A typed text is the field's text and nothing more: QComboBox would make a typed
+    // text equal to an entry the current entry, and report it as picked, when the box is
+    // left or Enter pressed. Only a pick in the open list or an arrow key picks.
+    QObject::disconnect(lineEdit(), SIGNAL(editingFinished()), this, SLOT(_q_editingFinished()));
+    QObject::disconnect(lineEdit(), SIGNAL(returnPressed()), this, SLOT(_q_returnPressed()));
     connect(&link_, &DataLink::recordChanged, this, &DBComboBox::refresh);
     connect(&link_, &DataLink::fieldChanged, this, [this](int f) {
         if (f == index_)

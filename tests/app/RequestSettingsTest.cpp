@@ -47,13 +47,19 @@ TEST(RequestSettings, LinesAreReadByTheirRules) {
         EXPECT_EQ(s.periodBackup, c.period) << c.contents;
         EXPECT_EQ(s.selectField, c.field) << c.contents;
         EXPECT_EQ(s.receptionSerial, c.serial) << c.contents;
+        EXPECT_EQ(s.optionalFields, c.serial >= 1) << c.contents;
     }
 }
 
 TEST(RequestSettings, AlwaysWritesSixLines) {
     RequestSettings s = read("False\r\nTrue\r\n7\r\nFalse\r\nx\r\n");
     EXPECT_EQ(s.toLines(), (std::vector<std::string>{"False", "True", "7", "False", "x", "0"}));
+    // Line 6 is the switch, whatever the serial has counted up to.
     s.receptionSerial = 12;
+    EXPECT_EQ(s.toLines().at(5), "0");
+    s.optionalFields = true;
+    EXPECT_EQ(s.toLines().at(5), "1");
+    s.receptionSerial = 0;
     EXPECT_EQ(s.toLines().at(5), "1");
     EXPECT_FALSE(RequestSettings::isMenuSettleDay(7));
     EXPECT_TRUE(RequestSettings::isMenuSettleDay(25));

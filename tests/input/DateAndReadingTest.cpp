@@ -53,6 +53,8 @@ private slots:
     void leavingTheExpiryFillsTheCheckDate();
     void leavingTheStatementDateWritesReceptionNumbers();
     void typedNamesFillTheReading();
+    void commitAndNextPreeditInOneEvent();
+    void receptionNumberInTheCommentLeavesTheOptionalFieldsOff();
     void postalButtonsConvertBothWays();
 };
 
@@ -192,6 +194,54 @@ void DateAndReadingTest::typedNamesFillTheReading() {
     preedit(name, q("カブ"));
     commitText(name, q("カブ"));
     QCOMPARE(f.text("ふりがな"), std::string("お客様 やまだたろうかぶ"));
+}
+
+void DateAndReadingTest::commitAndNextPreeditInOneEvent() {
+    Fixture f;
+    f.start();
+    f.trigger("NavInsert");
+    auto* name = f.edit("氏名");
+    name->setFocus();
+    preedit(name, q("やまだ"));
+    preedit(name, q("山田"));
+    {
+        // 山田 committed and the kana of the next word started, in one event.
+        QInputMethodEvent event(q("たろう"), {});
+        event.setCommitString(q("山田"));
+        QApplication::sendEvent(name, &event);
+    }
+    QCOMPARE(f.text("ふりがな"), std::string("やまだ"));
+    commitText(name, q("太郎"));
+    QCOMPARE(f.text("ふりがな"), std::string("やまだたろう"));
+    // A pre-edit given up without a commit reads as nothing for a later commit.
+    preedit(name, q("さま"));
+    preedit(name, QString());
+    commitText(name, q("様"));
+    QCOMPARE(f.text("氏名"), std::string("山田太郎様"));
+    QCOMPARE(f.text("ふりがな"), std::string("やまだたろう"));
+}
+
+void DateAndReadingTest::receptionNumberInTheCommentLeavesTheOptionalFieldsOff() {
+    // The comment caption asks for reception numbers while the optional fields are off:
+    // the number counts the serial up, but the switch stays off, now and at the next start.
+    Fixture f;
+    put(f.dir / files::Request, "False\r\nFalse\r\n0\r\nFalse\r\n\r\n0\r\n");
+    put(f.dir / files::Comment, sjis::lit("受付番号") + "\r\n");
+    f.start();
+    QVERIFY(!f.form->optionalFieldsShown());
+    f.trigger("NavInsert");
+    commit(f.edit("作成日"), q("平成１７年０７月２５日"));
+    f.edit("氏名")->setFocus();
+    QCOMPARE(f.text("コメント"), std::string("05072500"));
+    QVERIFY(!f.form->action("ReceptionItem")->isChecked());
+    f.trigger("NavPost");
+    f.form->close();
+    // Line 6, the last one: the switch.
+    QVERIFY(slurp(f.dir / files::Request).ends_with("\r\n0\r\n"));
+    f.form.reset();
+    f.start();
+    QVERIFY(!f.form->optionalFieldsShown());
+    QVERIFY(!f.form->action("ReceptionItem")->isChecked());
 }
 
 void DateAndReadingTest::postalButtonsConvertBothWays() {

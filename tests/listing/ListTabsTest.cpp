@@ -57,6 +57,7 @@ private slots:
     void copyTakesTheChosenFields();
     void periodChoiceKeepsFromNotAfterTo();
     void filterEntriesAreEditedInTheirDialog();
+    void mistypedYearsLeaveTheTabsUsable();
 };
 
 void ListTabsTest::monthTabsNarrowTheList() {
@@ -283,3 +284,31 @@ void ListTabsTest::filterEntriesAreEditedInTheirDialog() {
 
 QTEST_MAIN(ListTabsTest)
 #include "ListTabsTest.moc"
+
+void ListTabsTest::mistypedYearsLeaveTheTabsUsable() {
+    // Years 1, 9999 and 20240: a tab strip of every month from 明治 to ten years ahead, no
+    // more, and every statement still in the list.
+    Fixture f;
+    addDated(f, {{"1/1/1", "a", "軽自動車"},
+                 {"平成１４年０１月０５日", "b", "軽自動車"},
+                 {"9999/12/31", "c", "軽自動車"}});
+    f.start();
+    const int span = (era::today().year + 10 - 1868 + 1) * 12;
+    QCOMPARE(tabs(f).size(), 2 + span);
+    QCOMPARE(tabs(f).last(), q("明治０１年０１月"));
+    QCOMPARE(f.form->countText(), QString("3"));
+    // The date that once froze the program, typed and saved.
+    f.trigger("NavInsert");
+    commit(f.edit("作成日"), "20240");
+    f.edit("氏名")->setFocus();
+    commit(f.edit("氏名"), "d");
+    f.trigger("NavPost");
+    QCOMPARE(tabs(f).size(), 2 + span);
+    QCOMPARE(f.form->countText(), QString("4"));
+    auto* bar = f.box<QTabBar>("TabControl1");
+    bar->setCurrentIndex(bar->count() - 1);
+    QCOMPARE(f.form->countText(), QString("0"));
+    bar->setCurrentIndex(2 + (era::today().year + 10 - 2002) * 12 + 12 - 1);
+    QCOMPARE(bar->tabText(bar->currentIndex()), q("平成１４年０１月"));
+    QCOMPARE(f.form->countText(), QString("1"));
+}
