@@ -132,6 +132,10 @@ TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::D
     pages_->addTab(buildEditorPage(), q("明細書"));
     pages_->addTab(buildListPage(), q("一覧"));
     hostLayout->addWidget(pages_, 1);
+    connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == 1)
+            sizeListColumns();
+    });
     tabBar_ = new QTabBar(tabHost_);
     tabBar_->setObjectName("TabControl1");
     tabBar_->setShape(QTabBar::RoundedSouth);
@@ -268,6 +272,7 @@ void TRequestDataForm::showOptionalFields(bool on) {
     receptionAction_->setChecked(on);
     optionalRow_->setVisible(on);
     customerPanel_->setFixedHeight(on ? PanelHeightWithOptional : PanelHeight);
+    layoutInspectionPanel();
 }
 
 void TRequestDataForm::toggleOptionalFields() {
@@ -374,10 +379,8 @@ void TRequestDataForm::setUpExpenseRows() {
     if (layout.titleFromFirstName)
         expenseTitle_->setText(expenseNames_.at(0));
 
-    int insertAt = expenseLayout_->indexOf(expenseTitle_->parentWidget()) + 1;
     const auto addRow = [&](QWidget* row) {
         row->setFixedHeight(BoxHeight);
-        expenseLayout_->insertWidget(insertAt++, row);
         expenseWidgets_.push_back(row);
     };
     for (int box = 1; box <= layout.amountBoxes; ++box) {
@@ -413,6 +416,7 @@ void TRequestDataForm::setUpExpenseRows() {
         h->addWidget(amount);
         addRow(row);
     }
+    layoutInspectionPanel();
     // The item area ends right after the last usable slot.
     layoutRows();
 }
@@ -811,29 +815,42 @@ QWidget* TRequestDataForm::buildCustomerPanel() {
     g->setColumnStretch(1, 2);
     g->setColumnStretch(3, 2);
     g->setColumnStretch(5, 2);
+    g->setColumnMinimumWidth(3, 110);
+    g->setColumnMinimumWidth(5, 120); // a whole era date
     g->setRowStretch(r + 1, 1);
+
+    // Tab and Enter go down each column: the customer first, then the vehicle.
+    static const char* const order[] = {
+        "ふりがな",     "氏名",         "郵便番号",       "PostButton",   "AddressButton",
+        "住所",         "電話番号",     "自動車登録番号", "車名",         "走行距離",
+        "コメント",     "初度登録",     "型式",           "型式指定番号", "車台番号",
+        "原動機の型式", "類別区分番号", "受付番号",       "車検期限",     "点検日"};
+    QWidget* before = nullptr;
+    for (const char* name : order) {
+        auto* w = customerPanel_->findChild<QWidget*>(q(name));
+        if (before && w)
+            setTabOrder(before, w);
+        before = w;
+    }
     return customerPanel_;
 }
 
 QWidget* TRequestDataForm::buildInspectionPanel() {
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName("InspectionScroll");
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::StyledPanel);
     inspectionPanel_ = new QFrame;
     inspectionPanel_->setObjectName("InspectionPanel");
-    expenseLayout_ = new QVBoxLayout(inspectionPanel_);
-    expenseLayout_->setContentsMargins(2, 2, 2, 2);
-    expenseLayout_->setSpacing(2);
+    inspectionPanel_->setFrameShape(QFrame::StyledPanel);
+    inspectionLayout_ = new QGridLayout(inspectionPanel_);
+    inspectionLayout_->setContentsMargins(2, 2, 2, 2);
+    inspectionLayout_->setSpacing(2);
     const auto line = [this](QLabel* caption, ui::DBEdit* box) {
-        auto* row = new QWidget;
+        auto* row = new QWidget(inspectionPanel_);
         row->setFixedHeight(BoxHeight);
         auto* h = new QHBoxLayout(row);
         h->setContentsMargins(0, 0, 0, 0);
         h->setSpacing(2);
         h->addWidget(caption);
+        box->setMinimumWidth(70);
         h->addWidget(box);
-        expenseLayout_->addWidget(row);
         return row;
     };
     const auto fee = [this](const char* field) {
@@ -842,19 +859,34 @@ QWidget* TRequestDataForm::buildInspectionPanel() {
         return e;
     };
     for (const char* f : {"自賠責", "重量税", "印紙代"})
-        line(title(q(f), 80), fee(f));
+        inspectionFees_.push_back(line(title(q(f), 80), fee(f)));
     expenseTitle_ = title(q("諸費用"), 80);
-    line(expenseTitle_, fee("諸費用"));
-    // the expense amount boxes and free rows go here (setUpExpenseRows)
-    line(title(q("合   計"), 80), edit("車検合計", true));
+    inspectionFees_.push_back(line(expenseTitle_, fee("諸費用")));
+    // the expense amount boxes and free rows come between these and the totals
+    inspectionTotals_.push_back(line(title(q("合   計"), 80), edit("車検合計", true)));
     ui::DBEdit* deposit = edit("お預り");
     connect(deposit, &ui::DBEdit::exited, this, [this] { calculate(statement::DepositStep); });
-    line(title(q("お預り"), 80), deposit);
-    expenseLayout_->addStretch(1);
-    scroll->setWidget(inspectionPanel_);
-    scroll->setMinimumWidth(180);
-    inspectionPanel_->setProperty("scroll", QVariant::fromValue<QObject*>(scroll));
-    return scroll;
+    inspectionTotals_.push_back(line(title(q("お預り"), 80), deposit));
+    layoutInspectionPanel();
+    return inspectionPanel_;
+}
+
+void TRequestDataForm::layoutInspectionPanel() {
+    // Every box in sight: as many lines to a column as the customer panel beside it holds,
+    // and as many columns as that takes.
+    std::vector<QWidget*> lines = inspectionFees_;
+    lines.insert(lines.end(), expenseWidgets_.begin(), expenseWidgets_.end());
+    lines.insert(lines.end(), inspectionTotals_.begin(), inspectionTotals_.end());
+    while (inspectionLayout_->count() > 0)
+        delete inspectionLayout_->takeAt(0);
+    for (int r = 0; r < inspectionLayout_->rowCount(); ++r)
+        inspectionLayout_->setRowStretch(r, 0);
+    const int panelHeight = settings_.optionalFields ? PanelHeightWithOptional : PanelHeight;
+    const int perColumn = std::max(1, (panelHeight - 4 + 2) / (BoxHeight + 2));
+    for (size_t i = 0; i < lines.size(); ++i)
+        inspectionLayout_->addWidget(lines[i], static_cast<int>(i) % perColumn,
+                                     static_cast<int>(i) / perColumn);
+    inspectionLayout_->setRowStretch(perColumn, 1);
 }
 
 QWidget* TRequestDataForm::buildItemArea() {
@@ -1003,6 +1035,10 @@ QWidget* TRequestDataForm::buildListPage() {
     grid_->verticalHeader()->hide();
     grid_->horizontalHeader()->setSectionsMovable(true);
     grid_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Sizing a column to its contents looks at the rows in view and a hundred more, never
+    // at the whole list; a long address does not take the whole page.
+    grid_->verticalHeader()->setResizeContentsPrecision(100);
+    grid_->horizontalHeader()->setMaximumSectionSize(400);
     // A click on a row makes its statement current.
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
@@ -1018,6 +1054,15 @@ QWidget* TRequestDataForm::buildListPage() {
 }
 
 // ---------------------------------------------------------------- running
+
+void TRequestDataForm::sizeListColumns() {
+    // Without a stored layout each column is as wide as its title and what it shows, once,
+    // when the list is first looked at (a date column shows the whole date).
+    if (listColumnsSized_ || columnLayoutSaved_ || !grid_->isVisible())
+        return;
+    listColumnsSized_ = true;
+    grid_->resizeColumnsToContents();
+}
 
 void TRequestDataForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
@@ -1110,10 +1155,7 @@ QString TRequestDataForm::hint() const {
 }
 
 void TRequestDataForm::showInspectionPanel() {
-    QWidget* scroll =
-        qobject_cast<QWidget*>(inspectionPanel_->property("scroll").value<QObject*>());
-    if (scroll)
-        scroll->setVisible(inspectionCheck_->isChecked());
+    inspectionPanel_->setVisible(inspectionCheck_->isChecked());
 }
 
 void TRequestDataForm::chooseSettleDay(int day) {

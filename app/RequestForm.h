@@ -25,6 +25,7 @@ class QAction;
 class QActionGroup;
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QScrollArea;
 class QStringListModel;
@@ -163,6 +164,7 @@ private:
     QWidget* buildEditorPage();
     QWidget* buildCustomerPanel();
     QWidget* buildInspectionPanel();
+    void layoutInspectionPanel();
     QWidget* buildItemArea();
     QWidget* buildTotalsRow();
     QWidget* buildListPage();
@@ -191,6 +193,7 @@ private:
     void firstIdle();
     void passwordCheck();
     void applyColumnLayout();
+    void sizeListColumns();
     void updateCount();
     void setHint(const QString& text);
     void showInspectionPanel();
@@ -236,6 +239,7 @@ private:
     sjis::Bytes tabPeriodText_;
     QString password_;
     bool firstShown_ = false;
+    bool listColumnsSized_ = false;
 
     // hidden labels holding the vocabulary and the link marker
     QLabel* serviceLabel_ = nullptr;
@@ -271,7 +275,9 @@ private:
     QWidget* optionalRow_ = nullptr;
     std::array<ui::DBEdit*, 3> optionalBoxes_{};
     QFrame* inspectionPanel_ = nullptr;
-    QVBoxLayout* expenseLayout_ = nullptr;
+    QGridLayout* inspectionLayout_ = nullptr;
+    std::vector<QWidget*> inspectionFees_;   // 自賠責, 重量税, 印紙代, 諸費用
+    std::vector<QWidget*> inspectionTotals_; // 合計, お預り
     QLabel* expenseTitle_ = nullptr;
     QLabel* regulationTitle_ = nullptr;
     QLabel* commentTitle_ = nullptr;

@@ -10,11 +10,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include <fstream>
@@ -50,6 +54,9 @@ private slots:
     void enterMovesToTheNextBox();
     void clickingABoxShowsItsHint();
     void wrongPasswordClosesTheWindow();
+    void listColumnsShowTheirTitlesAndWholeDates();
+    void inspectionPanelShowsEveryBox();
+    void tabGoesDownEachColumnOfTheCustomerPanel();
 };
 
 void RequestFormTest::startsInAnEmptyDirectory() {
@@ -388,3 +395,97 @@ void RequestFormTest::wrongPasswordClosesTheWindow() {
 
 QTEST_MAIN(RequestFormTest)
 #include "RequestFormTest.moc"
+
+void RequestFormTest::listColumnsShowTheirTitlesAndWholeDates() {
+    Fixture f;
+    f.db = store::Database::open(f.dir / files::Database);
+    {
+        store::Table t(*f.db, "Request");
+        t.append();
+        t.setText("作成日", sjis::lit("令和０８年１２月１２日"));
+        t.setText("自動車登録番号", sjis::lit("横浜 581 う 99-95"));
+        t.setInteger("請求額", 0);
+        t.post();
+    }
+    f.start();
+    auto* pages = f.box<QTabWidget>("PageControl1");
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
+    QCOMPARE(pages->currentIndex(), 1);
+    auto* grid = f.box<QTableView>("DBGrid1");
+    const QFontMetrics metrics(grid->font());
+    const auto widthOf = [&](const char* title) {
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            if (grid->model()->headerData(c, Qt::Horizontal).toString() == q(title))
+                return grid->columnWidth(c);
+        return -1;
+    };
+    const struct {
+        const char* title;
+        const char* widest; // what must fit
+    } cases[] = {{"作成日", "令和０８年１２月１２日"},
+                 {"自動車登録番号", "自動車登録番号"},
+                 {"部品代合計", "部品代合計"}};
+    for (const auto& c : cases)
+        QVERIFY2(widthOf(c.title) > metrics.horizontalAdvance(q(c.widest)), c.title);
+}
+
+void RequestFormTest::inspectionPanelShowsEveryBox() {
+    // The most expense names: six amount boxes and three free rows beside the fees.
+    Fixture f;
+    f.db = store::Database::open(f.dir / files::Database);
+    {
+        store::Table expense(*f.db, "ReExpense");
+        for (int i = 1; i <= 9; ++i) {
+            expense.append();
+            expense.setText("項目名", sjis::lit("費用") + std::to_string(i));
+            expense.post();
+        }
+        store::Table t(*f.db, "Request");
+        t.append();
+        t.setText("車検", "True");
+        t.setInteger("請求額", 0);
+        t.post();
+    }
+    for (bool optionalFields : {true, false}) {
+        put(f.dir / files::Request, std::string("False\r\nFalse\r\n0\r\nFalse\r\n\r\n") +
+                                        (optionalFields ? "1" : "0") + "\r\n");
+        f.form.reset();
+        f.start();
+        f.form->resize(1000, 740); // the default size
+        QTest::qWait(20);
+        auto* panel = f.box<QWidget>("InspectionPanel");
+        QVERIFY(panel->isVisible());
+        const auto boxes = panel->findChildren<QLineEdit*>();
+        QCOMPARE(boxes.size(), qsizetype(4 + 6 + 3 + 2 + 3)); // the free rows' names too
+        for (QLineEdit* box : boxes) {
+            const QRect inPanel(box->mapTo(panel, QPoint(0, 0)), box->size());
+            QVERIFY(box->isVisible());
+            QVERIFY2(panel->rect().contains(inPanel), qPrintable(box->objectName()));
+            if (!qobject_cast<QComboBox*>(box->parent())) // a free row's name
+                QVERIFY2(box->width() >= 60, qPrintable(box->objectName()));
+        }
+        QVERIFY(f.edit("お預り")->isVisible());
+    }
+}
+
+void RequestFormTest::tabGoesDownEachColumnOfTheCustomerPanel() {
+    Fixture f;
+    f.start();
+    const QStringList expected{
+        q("ふりがな"),     q("氏名"),         q("郵便番号"), "PostButton",
+        "AddressButton",   q("住所"),         q("電話番号"), q("自動車登録番号"),
+        q("車名"),         q("走行距離"),     q("コメント"), q("初度登録"),
+        q("型式"),         q("型式指定番号"), q("車台番号"), q("原動機の型式"),
+        q("類別区分番号"), q("受付番号"),     q("車検期限"), q("点検日")};
+    f.edit("ふりがな")->setFocus();
+    QStringList seen{QApplication::focusWidget()->objectName()};
+    while (seen.size() < expected.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(seen, expected);
+    // Enter goes the same way.
+    f.edit("コメント")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget()->objectName(), q("初度登録"));
+}
