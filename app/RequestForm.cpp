@@ -6,7 +6,7 @@
 #include "app/VersionDlg.h"
 #include "common/FileError.h"
 #include "common/Sjis.h"
-#include "common/ui/TabCaptions.h"
+#include "common/ui/TabStrip.h"
 #include "input/DateSetDlg.h"
 #include "input/Kana.h"
 #include "input/PostDataForm.h"
@@ -54,7 +54,6 @@
 #include <QStatusBar>
 #include <QStringListModel>
 #include <QStyle>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
@@ -136,10 +135,8 @@ TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::D
         if (page == 1)
             sizeListColumns();
     });
-    tabBar_ = new QTabBar(tabHost_);
+    tabBar_ = new ui::TabStrip(tabHost_);
     tabBar_->setObjectName("TabControl1");
-    tabBar_->setShape(QTabBar::RoundedSouth);
-    tabBar_->setExpanding(false);
     hostLayout->addWidget(tabBar_);
     setCentralWidget(tabHost_);
 
@@ -161,7 +158,7 @@ TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::D
     keyboard::setCapsLock(true);
     ui::guarded([&] { list_->setIndexName("降順"); });
     rebuildMonthTabs();
-    connect(tabBar_, &QTabBar::currentChanged, this, &TRequestDataForm::tabChanged);
+    connect(tabBar_, &ui::TabStrip::currentTabChanged, this, &TRequestDataForm::tabChanged);
     connect(filterCombo_, &QComboBox::activated, this, &TRequestDataForm::filterEntryChanged);
     connect(selectCombo_, &QComboBox::activated, this, [this] { applyPersonalFilter(); });
 
@@ -1180,9 +1177,7 @@ void TRequestDataForm::rebuildMonthTabs() {
         QStringList captions{q("全て"), q("個人")};
         for (const auto& tab : monthTabs_)
             captions << sjis::toQString(tab.caption);
-        const QSignalBlocker quiet(tabBar_);
-        ui::setTabCaptions(*tabBar_, captions);
-        tabBar_->setCurrentIndex(0);
+        tabBar_->setTabs(captions); // 全て current, without the tab change
         if (current != 0)
             list_->moveToId(current);
     });

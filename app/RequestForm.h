@@ -29,7 +29,6 @@ class QGridLayout;
 class QLabel;
 class QScrollArea;
 class QStringListModel;
-class QTabBar;
 class QTabWidget;
 class QTableView;
 class QVBoxLayout;
@@ -40,6 +39,9 @@ class StatementListModel;
 
 namespace torvane {
 
+namespace ui {
+class TabStrip;
+}
 class DiscountDialogsUi;
 class TDateSDlg;
 class TPostForm;
@@ -266,7 +268,7 @@ private:
 
     // pages
     QWidget* tabHost_ = nullptr;
-    QTabBar* tabBar_ = nullptr;
+    ui::TabStrip* tabBar_ = nullptr;
     QTabWidget* pages_ = nullptr;
     QTableView* grid_ = nullptr;
 

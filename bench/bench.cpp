@@ -9,7 +9,7 @@
 
 #include "common/Prompts.h"
 #include "common/Sjis.h"
-#include "common/ui/TabCaptions.h"
+#include "common/ui/TabStrip.h"
 #include "input/PostDataForm.h"
 #include "input/PostalImport.h"
 #include "input/PostalScan.h"
@@ -25,7 +25,6 @@
 #include <QApplication>
 #include <QSettings>
 #include <QStringList>
-#include <QTabBar>
 
 #include <sys/resource.h>
 
@@ -325,10 +324,8 @@ struct TabStripFigures {
 // The tab strip of the main window with 1,200 month tabs (a century of statements): built
 // from 全て and 個人 alone (the dates changed), and given the same tabs again (a save).
 TabStripFigures measureTabStrip(int runs) {
-    QTabBar bar;
-    bar.setShape(QTabBar::RoundedSouth);
-    bar.setExpanding(false);
-    bar.resize(1000, 30);
+    ui::TabStrip bar;
+    bar.resize(1000, 40);
     bar.show();
     QStringList captions{QString::fromUtf8("全て"), QString::fromUtf8("個人")};
     for (int m = 0; m < 1200; ++m)
@@ -336,14 +333,14 @@ TabStripFigures measureTabStrip(int runs) {
     TabStripFigures out;
     std::vector<double> builds, sames;
     for (int k = 0; k < std::max(runs, 5); ++k) {
-        ui::setTabCaptions(bar, captions.mid(0, 2));
+        bar.setTabs(captions.mid(0, 2));
         QCoreApplication::processEvents();
         auto start = Clock::now();
-        ui::setTabCaptions(bar, captions);
+        bar.setTabs(captions);
         QCoreApplication::processEvents();
         builds.push_back(msSince(start));
         start = Clock::now();
-        ui::setTabCaptions(bar, captions);
+        bar.setTabs(captions);
         QCoreApplication::processEvents();
         sames.push_back(msSince(start));
     }

@@ -7,6 +7,7 @@
 
 #include "FormFixture.h"
 
+#include "common/ui/TabStrip.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -74,7 +75,7 @@ void RequestFormTest::startsInAnEmptyDirectory() {
     QCOMPARE(f.form->statements().recordCount(), 0);
     QVERIFY(!f.form->statements().editing()); // nothing appended
     QCOMPARE(f.form->countText(), QString("0"));
-    auto* tabs = f.form->findChild<QTabBar*>("TabControl1");
+    auto* tabs = f.form->findChild<ui::TabStrip*>("TabControl1");
     QCOMPARE(tabs->count(), 2);
     QCOMPARE(tabs->tabText(0), q("全て"));
     QCOMPARE(tabs->tabText(1), q("個人"));
@@ -389,7 +390,7 @@ void RequestFormTest::wrongPasswordClosesTheWindow() {
         QTest::qWait(20);
         const bool right = std::string(typed) == "himitsu";
         QCOMPARE(f.form->isVisible(), right);
-        QCOMPARE(f.box<QTabBar>("TabControl1")->isVisible(), right);
+        QCOMPARE(f.box<ui::TabStrip>("TabControl1")->isVisible(), right);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "../app/FormFixture.h"
 #include "store/Table.h"
 
+#include "common/ui/TabStrip.h"
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -35,7 +36,7 @@ void addDated(Fixture& f,
 }
 
 QStringList tabs(const Fixture& f) {
-    auto* bar = f.box<QTabBar>("TabControl1");
+    auto* bar = f.box<ui::TabStrip>("TabControl1");
     QStringList out;
     for (int i = 0; i < bar->count(); ++i)
         out << bar->tabText(i);
@@ -68,7 +69,7 @@ void ListTabsTest::monthTabsNarrowTheList() {
     f.start();
     QCOMPARE(tabs(f), (QStringList{q("全て"), q("個人"), q("平成１４年０１月"),
                                    q("平成１３年１２月"), q("平成１３年１１月")}));
-    auto* bar = f.box<QTabBar>("TabControl1");
+    auto* bar = f.box<ui::TabStrip>("TabControl1");
     bar->setCurrentIndex(3);
     QCOMPARE(f.form->countText(), QString("1"));
     QCOMPARE(f.text("氏名"), std::string("b"));
@@ -95,7 +96,7 @@ void ListTabsTest::filterEntryAndCustomerTab() {
     entries->setCurrentIndex(1);
     emit entries->activated(1);
     QCOMPARE(f.form->countText(), QString("2")); // the two 普通自動車
-    auto* bar = f.box<QTabBar>("TabControl1");
+    auto* bar = f.box<ui::TabStrip>("TabControl1");
     bar->setCurrentIndex(3); // 平成１３年１２月, and still not 軽自動車
     QCOMPARE(f.form->countText(), QString("1"));
     QCOMPARE(f.text("種別"), std::string("普通自動車"));
@@ -305,10 +306,14 @@ void ListTabsTest::mistypedYearsLeaveTheTabsUsable() {
     f.trigger("NavPost");
     QCOMPARE(tabs(f).size(), 2 + span);
     QCOMPARE(f.form->countText(), QString("4"));
-    auto* bar = f.box<QTabBar>("TabControl1");
+    auto* bar = f.box<ui::TabStrip>("TabControl1");
     bar->setCurrentIndex(bar->count() - 1);
     QCOMPARE(f.form->countText(), QString("0"));
-    bar->setCurrentIndex(2 + (era::today().year + 10 - 2002) * 12 + 12 - 1);
-    QCOMPARE(bar->tabText(bar->currentIndex()), q("平成１４年０１月"));
+    // A click on a tab chooses it.
+    const int heisei14 = 2 + (era::today().year + 10 - 2002) * 12 + 12 - 1;
+    bar->scrollTo(bar->model()->index(heisei14, 0));
+    QTest::mouseClick(bar->viewport(), Qt::LeftButton, {}, bar->tabRect(heisei14).center());
+    QCOMPARE(bar->currentIndex(), heisei14);
+    QCOMPARE(bar->tabText(heisei14), q("平成１４年０１月"));
     QCOMPARE(f.form->countText(), QString("1"));
 }
