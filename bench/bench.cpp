@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QSettings>
 #include <QStringList>
+#include <sqlite3.h>
 
 #include <sys/resource.h>
 
@@ -116,7 +117,7 @@ constexpr int PostsPerRun = 1000;
 constexpr int ReadsPerRun = 200;
 
 struct Figures {
-    std::vector<double> open, walk, filter, post, read;
+    std::vector<double> open, walk, rawWalk, filter, post, read;
 };
 
 void measureOnce(const std::filesystem::path& file, Figures& f, bool reportCount) {
@@ -141,6 +142,23 @@ void measureOnce(const std::filesystem::path& file, Figures& f, bool reportCount
     }
     f.walk.push_back(msSince(start));
     const int records = list.recordCount();
+
+    // The same walk as SQLite itself does it, without the program: the yardstick.
+    start = Clock::now();
+    int64_t rawBilled = 0;
+    {
+        sqlite3_stmt* raw = nullptr;
+        sqlite3_prepare_v2(db->handle(),
+                           "SELECT \"請求額\" FROM \"Request\" ORDER BY \"項番\" DESC, \"ID\" DESC",
+                           -1, &raw, nullptr);
+        while (sqlite3_step(raw) == SQLITE_ROW)
+            rawBilled += sqlite3_column_int64(raw, 0);
+        sqlite3_finalize(raw);
+    }
+    f.rawWalk.push_back(msSince(start));
+    if (rawBilled != billed)
+        std::fprintf(stderr, "walk sums differ: %lld and %lld\n", static_cast<long long>(billed),
+                     static_cast<long long>(rawBilled));
 
     // A month tab.
     start = Clock::now();
@@ -442,6 +460,8 @@ int main(int argc, char** argv) {
         const TabStripFigures tabStrip = measureTabStrip(o.runs);
         std::printf("open and first show: %.1f ms\n", median(f.open));
         std::printf("walk list 降順 reading 請求額: %.1f ms\n", median(f.walk));
+        std::printf("same walk through SQLite alone: %.1f ms\n", median(f.rawWalk));
+        std::printf("walk to SQLite ratio: %.2f\n", median(f.walk) / median(f.rawWalk));
         std::printf("filter 作成日 month: %.1f ms\n", median(f.filter));
         std::printf("post one edit: %.2f ms\n", median(f.post));
         std::printf("read all fields of one statement: %.3f ms\n", median(f.read));

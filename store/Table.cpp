@@ -114,11 +114,14 @@ Table::Table(Database& db, std::string name)
         if (colName == "ID")
             continue;
         fields_.push_back({colName, typeOf(type ? type : "")});
+        fieldIndexes_.emplace(colName, static_cast<int>(fields_.size()) - 1);
     }
     if (fields_.empty())
         throw StoreError("テーブル '" + name_ + "' が見つかりません");
-    if (const TableDef* def = schema::table(name_))
+    if (const TableDef* def = schema::table(name_)) {
         orders_ = def->orders;
+        coveringColumns_ = def->coveringColumns;
+    }
     if (orders_.empty())
         orders_.push_back({"", {}, false});
     buffer_.assign(fields_.size(), std::nullopt);
@@ -129,10 +132,14 @@ Table::Table(Database& db, std::string name)
 Table::~Table() = default;
 
 int Table::fieldIndex(std::string_view name) const {
-    for (size_t i = 0; i < fields_.size(); ++i)
-        if (fields_[i].name == name)
-            return static_cast<int>(i);
-    return -1;
+    // A walk asks for the same field at every record.
+    if (lastFieldIndex_ >= 0 && name == fields_[static_cast<size_t>(lastFieldIndex_)].name)
+        return lastFieldIndex_;
+    const auto it = fieldIndexes_.find(name);
+    if (it == fieldIndexes_.end())
+        return -1;
+    lastFieldIndex_ = it->second;
+    return it->second;
 }
 
 int Table::requireField(std::string_view name) const {
@@ -352,7 +359,14 @@ bool Table::locatePrefix(std::string_view fieldName, std::string_view prefix) {
 // ---- fields
 
 void Table::clearBuffer() const {
-    std::fill(buffer_.begin(), buffer_.end(), std::nullopt);
+    if (!bufferFull_ && bufferRead_.size() * 4 < buffer_.size()) {
+        for (int f : bufferRead_)
+            buffer_[static_cast<size_t>(f)].reset();
+    } else {
+        std::fill(buffer_.begin(), buffer_.end(), std::nullopt);
+    }
+    bufferRead_.clear();
+    bufferFull_ = false;
 }
 
 Value Table::fetchField(int64_t id, int field) const {
@@ -373,6 +387,11 @@ Value Table::fetchField(int64_t id, int field) const {
 }
 
 Value Table::value(int field) const {
+    return fieldValue(field);
+}
+
+const Value& Table::fieldValue(int field) const {
+    static const Value none;
     if (field < 0 || field >= fieldCount())
         throw StoreError::unknownField(std::to_string(field));
     auto& slot = buffer_[static_cast<size_t>(field)];
@@ -380,11 +399,12 @@ Value Table::value(int field) const {
         return *slot;
     const int64_t id = currentId();
     if (id == 0)
-        return Value();
+        return none;
     Value v;
     if (!readAhead(field, v))
         v = fetchField(id, field);
-    slot = v;
+    slot = std::move(v);
+    bufferRead_.push_back(field);
     return *slot;
 }
 
@@ -404,6 +424,13 @@ bool Table::readAhead(int field, Value& out) const {
     ra.lastRead = pos_;
     if (!sequential)
         return false;
+    if (!ra.wholeTried) {
+        ra.wholeTried = true;
+        if (readWholeColumn(field, ra) && pos_ < static_cast<int>(ra.values.size())) {
+            out = ra.values[static_cast<size_t>(pos_)];
+            return true;
+        }
+    }
 
     // The next records of the list, this field of each, in one query.
     auto it = blockReaders_.find(field);
@@ -434,8 +461,33 @@ bool Table::readAhead(int field, Value& out) const {
     return true;
 }
 
+bool Table::readWholeColumn(int field, ReadAhead& ra) const {
+    const std::string& name = fields_[static_cast<size_t>(field)].name;
+    const OrderDef& o = order();
+    const bool carried = std::find(coveringColumns_.begin(), coveringColumns_.end(), name) !=
+                             coveringColumns_.end() ||
+                         std::find(o.columns.begin(), o.columns.end(), name) != o.columns.end();
+    // A short or filtered list reads its records in blocks instead of the whole index.
+    const bool wholeTable = !filtered_ || terms_.empty();
+    if (!carried || o.columns.empty() || !wholeTable || recordCount() <= 4 * ReadAheadSize)
+        return false;
+    Statement st = db_.prepare("SELECT \"ID\", " + Database::quote(name) + " FROM " +
+                               Database::quote(name_) + " ORDER BY " + orderBy());
+    // The list is the table in this order, so the two run side by side; should a record
+    // have been placed elsewhere, the values stop there and blocks read the rest.
+    ra.first = 0;
+    ra.values.clear();
+    ra.values.reserve(rows_.size());
+    while (ra.values.size() < rows_.size() && st.step()) {
+        if (sqlite3_column_int64(st.get(), 0) != rows_[ra.values.size()])
+            break;
+        ra.values.push_back(readColumn(st.get(), 1));
+    }
+    return true;
+}
+
 int64_t Table::integer(std::string_view name) const {
-    const Value v = value(name);
+    const Value& v = fieldValue(requireField(name));
     if (v.isInteger())
         return v.integer();
     return numbers::yen(v.number());
@@ -491,6 +543,7 @@ void Table::loadCurrent() const {
         for (int f = 0; f < fieldCount(); ++f)
             if (!buffer_[static_cast<size_t>(f)])
                 buffer_[static_cast<size_t>(f)] = readColumn(rowReader_.get(), f + 1);
+        bufferFull_ = true;
     }
     rowReader_.reset();
 }
@@ -542,6 +595,7 @@ void Table::setValue(int field, Value v) {
     if (field < 0 || field >= fieldCount())
         throw StoreError::unknownField(std::to_string(field));
     buffer_[static_cast<size_t>(field)] = std::move(v);
+    bufferRead_.push_back(field);
     dirty_[static_cast<size_t>(field)] = true;
     modified_ = true;
     notifyField(field);
@@ -603,6 +657,7 @@ void Table::insert() {
     modified_ = false;
     std::fill(dirty_.begin(), dirty_.end(), false);
     std::fill(buffer_.begin(), buffer_.end(), Value());
+    bufferFull_ = true;
     notifyState();
     notifyRecord();
 }
@@ -780,6 +835,8 @@ void Table::unsubscribe(int id) {
 }
 
 void Table::notifyRecord() {
+    if (listeners_.empty())
+        return;
     for (auto& [id, l] : std::map(listeners_))
         if (l.recordChanged)
             l.recordChanged();

@@ -17,6 +17,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace torvane::store {
@@ -99,10 +101,12 @@ public:
     // ---- fields of the current record (an absent record reads empty)
     Value value(int field) const;
     Value value(std::string_view name) const { return value(requireField(name)); }
-    sjis::Bytes text(std::string_view name) const { return value(name).textForm(); }
+    sjis::Bytes text(std::string_view name) const {
+        return fieldValue(requireField(name)).textForm();
+    }
     int64_t integer(std::string_view name) const;
-    double number(std::string_view name) const { return value(name).number(); }
-    bool isNull(std::string_view name) const { return value(name).isNull(); }
+    double number(std::string_view name) const { return fieldValue(requireField(name)).number(); }
+    bool isNull(std::string_view name) const { return fieldValue(requireField(name)).isNull(); }
 
     // Writes need Edit or Insert state. Text written to a numeric field must spell a
     // number (empty text clears the field).
@@ -143,6 +147,9 @@ public:
 private:
     struct Row; // key values fetched for ordering
 
+    // The field of the current record, read when first asked for; valid until the next
+    // move or write.
+    const Value& fieldValue(int field) const;
     bool hasCurrent() const { return pos_ >= 0 && pos_ < static_cast<int>(rows_.size()); }
     void reload(const std::vector<FilterTerm>& terms, bool filtered);
     void moveTo(int position);
@@ -160,7 +167,16 @@ private:
     Database& db_;
     std::string name_;
     std::vector<FieldDef> fields_;
+    // Field names to indexes: a walk reads a field by name at every record.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> fieldIndexes_;
+    mutable int lastFieldIndex_ = -1;
     std::vector<OrderDef> orders_;
+    // Fields the indexes of the orders carry besides their keys.
+    std::vector<std::string> coveringColumns_;
     std::string index_;
     sjis::Bytes filterText_;
     std::vector<FilterTerm> terms_;
@@ -175,6 +191,9 @@ private:
     bool modified_ = false;
     // The current record: fields read so far (lazily), or the edit buffer.
     mutable std::vector<std::optional<Value>> buffer_;
+    // The fields read into the buffer while browsing, so that a move forgets just these.
+    mutable std::vector<int> bufferRead_;
+    mutable bool bufferFull_ = false; // every field may be set: a move clears them all
     std::vector<bool> dirty_;
 
     // Read-ahead for walks: when a field is read record after record, the next records'
@@ -184,10 +203,14 @@ private:
         int lastRead = -2; // position of the last single read
         uint64_t changes = 0;
         uint64_t list = 0;
+        bool wholeTried = false;
         std::vector<Value> values;
     };
     static constexpr int ReadAheadSize = 64;
     bool readAhead(int field, Value& out) const;
+    // A walk over the whole list reading a field that the order's index carries: the
+    // field of every listed record in one pass over the index, as fast as SQLite reads it.
+    bool readWholeColumn(int field, ReadAhead& ra) const;
 
     mutable std::map<int, ReadAhead> readAhead_;
     mutable std::map<int, Statement> blockReaders_;
