@@ -654,9 +654,11 @@ std::vector<SettingsFileText> settingsFiles() {
     };
     std::vector<SettingsFileText> out;
     out.push_back({files::Rate, {std::to_string(LabourRate)}});
-    out.push_back({files::User, lines({"有限会社　大森モータース", "143-0016",
-                                       "東京都大田区大森北３丁目１２番８号", "03-3761-4528",
-                                       "03-3761-4529", "代表取締役　小林　正雄",
+    // In the order of the 自社情報 dialog: address (with the postal code), name, name with
+    // its legal form, telephone, then three free lines.
+    out.push_back({files::User, lines({"〒143-0016　東京都大田区大森北３丁目１２番８号",
+                                       "大森モータース", "有限会社　大森モータース", "03-3761-4528",
+                                       "FAX　03-3761-4529", "代表取締役　小林　正雄",
                                        "大田中央信用金庫　大森支店　普通　０１２３４５６"})});
     out.push_back({files::Zei, {std::to_string(TaxPercent)}});
     out.push_back({files::Title, lines({"車検", "12ヶ月点検", "修理", "一般整備", "見積り"})});

@@ -299,8 +299,6 @@ TEST(SampleData, SettingsFilesAreShiftJisWithCrLf) {
         for (const auto& l : lines->list())
             EXPECT_FALSE(l.empty()) << e.file;
     }
-    // The company's postal code is the second line of User.INI.
-    EXPECT_EQ(settings::read(dir / files::User)->line(2).size(), 8u);
 }
 
 TEST(SampleData, ItemMasterAndExpenseNames) {
