@@ -3,6 +3,7 @@
 #include "app/SettingsCatalogue.h"
 #include "common/EraDate.h"
 #include "common/SettingsFile.h"
+#include "input/PostalImport.h"
 #include "store/Database.h"
 #include "store/Schema.h"
 #include "store/StoreError.h"
@@ -666,6 +667,8 @@ std::vector<SettingsFileText> settingsFiles() {
     out.push_back({files::Class, lines({"軽自動車", "普通自動車"})});
     out.push_back({files::Exp, lines({"代行手数料", "納車費用", "引取費用", "検査手数料", "保管料",
                                       "レッカー代"})});
+    // 「データ読込」 of Japan Post's KEN_ALL.CSV: code, prefecture, city, town.
+    out.push_back({input::PostalColumnsFile, {"3", "7", "8", "9"}});
     return out;
 }
 

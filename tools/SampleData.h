@@ -44,8 +44,8 @@ struct SettingsFileText {
     std::vector<sjis::Bytes> lines;
 };
 
-// The settings files of a workshop that has used the program for years: Rate.INI,
-// User.INI, Zei.INI, ReTitle.INI, ReCharge.INI, ReClass.INI and ReExp.INI.
+// The settings files of a workshop: Rate.INI, User.INI, Zei.INI, ReTitle.INI, ReCharge.INI,
+// ReClass.INI, ReExp.INI and PostData.INI (the columns of the national postal-code file).
 std::vector<SettingsFileText> settingsFiles();
 
 // Writes settingsFiles() into the folder (CP932, CR LF), replacing files of those names.

@@ -3,11 +3,14 @@
 #include "app/SettingsCatalogue.h"
 #include "common/EraDate.h"
 #include "common/SettingsFile.h"
+#include "input/PostalImport.h"
 #include "statement/StatementList.h"
 #include "store/Database.h"
 #include "store/Table.h"
 
 #include "TempDir.h"
+#include "app/ScriptedPrompts.h"
+#include "input/KenAll.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -274,6 +277,7 @@ TEST(SampleData, SettingsFilesAreShiftJisWithCrLf) {
         {files::User, {}, 7},
         {files::Charge, {}, 5},
         {files::Exp, {}, 6},
+        {input::PostalColumnsFile, {"3", "7", "8", "9"}, 4},
     };
     for (const auto& e : expects) {
         const auto path = dir / e.file;
@@ -378,4 +382,25 @@ TEST(SampleData, DemoDirectoryIsMadeOnceAndThenLeftAlone) {
     store::Table list(*db, "Request");
     EXPECT_EQ(list.recordCount(), 25);
     EXPECT_TRUE(list.locatePrefix("氏名", sjis::lit("変更済み")));
+}
+
+TEST(SampleData, DemoColumnFileLoadsTheNationalPostalCodes) {
+    SKIP_WITHOUT_KEN_ALL();
+    TempDir dir;
+    ASSERT_TRUE(sample::makeDemoDirectory(dir.path(), 5, 1, 2026y / December / 11d));
+    auto db = store::Database::open(dir / files::Database);
+    ScriptedPrompts prompts;
+    EXPECT_EQ(input::importPostData(*db, test::kenAllCsv(), input::readPostalColumns(dir.path()),
+                                    prompts),
+              124825);
+    EXPECT_TRUE(prompts.asked.empty());
+    store::Table postal(*db, "PostData");
+    ASSERT_TRUE(postal.locatePrefix("郵便番号７桁", "1430016"));
+    EXPECT_EQ(utf8(postal.text("住所")), "東京都大田区大森北");
+    // Every row has its seven-digit code and an address.
+    store::Statement empty =
+        db->prepare("SELECT count(*) FROM PostData WHERE "
+                    "length(\"郵便番号７桁\") <> 7 OR ifnull(\"住所\", '') = ''");
+    ASSERT_TRUE(empty.step());
+    EXPECT_EQ(sqlite3_column_int(empty.get(), 0), 0);
 }
