@@ -117,6 +117,9 @@ Table::Table(Database& db, std::string name)
     }
     if (fields_.empty())
         throw StoreError("テーブル '" + name_ + "' が見つかりません");
+    // Fields are looked up by name at every read and write (a statement has some 250).
+    for (size_t i = 0; i < fields_.size(); ++i)
+        byName_.emplace(fields_[i].name, static_cast<int>(i));
     if (const TableDef* def = schema::table(name_))
         orders_ = def->orders;
     if (orders_.empty())
@@ -129,10 +132,8 @@ Table::Table(Database& db, std::string name)
 Table::~Table() = default;
 
 int Table::fieldIndex(std::string_view name) const {
-    for (size_t i = 0; i < fields_.size(); ++i)
-        if (fields_[i].name == name)
-            return static_cast<int>(i);
-    return -1;
+    const auto it = byName_.find(name);
+    return it == byName_.end() ? -1 : it->second;
 }
 
 int Table::requireField(std::string_view name) const {

@@ -17,6 +17,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace torvane::store {
@@ -160,6 +162,7 @@ private:
     Database& db_;
     std::string name_;
     std::vector<FieldDef> fields_;
+    std::unordered_map<std::string_view, int> byName_; // views of the names in fields_
     std::vector<OrderDef> orders_;
     std::string index_;
     sjis::Bytes filterText_;
