@@ -22,7 +22,7 @@ namespace torvane::sample {
 inline constexpr std::chrono::year_month_day StandardUntil{
     std::chrono::year{2022}, std::chrono::month{12}, std::chrono::day{31}};
 
-// How many years back from `until` the statements reach.
+// How many years back from `until` the statements reach unless told otherwise.
 inline constexpr int YearsOfHistory = 15;
 
 // The labour rate and the tax rate the statements are computed with (as in Rate.INI and
@@ -31,12 +31,18 @@ inline constexpr int LabourRate = 8000;
 inline constexpr int TaxPercent = 10;
 
 // Writes `count` statements into table Request in one transaction, in the order they were
-// received: 作成日 spread over the fifteen years up to `until` (Sundays skipped), 項番
-// from 作成日, a customer and car each, 5–20 item slots with their amounts, totals,
-// consumption tax and 請求額; about one in four is a 車検 with the legal fees. The newest
-// two or three are unfinished (no 請求額 yet). Same seed and `until`, same statements.
+// received: 作成日 spread over the months up to `until` (Sundays skipped), 項番 from
+// 作成日, a customer and car each, 5–20 item slots; about one in four is a 車検 with the
+// legal fees. Every amount, total, the consumption tax, 車検合計, 調整額 and 請求額 are
+// worked out by the editor's own routines (statement/Calculation.h) with the settings
+// settingsFiles() and makeExpenseNames() give. The newest two or three are not yet
+// delivered (no 出庫日); the newest of all was only just received, has nothing entered
+// and 請求額 0, so that the editor opens on it. The newest delivered one is a 車検 that
+// fills every item slot the editor offers (1 to 34). Same seed, `until` and months, same
+// statements.
 void makeStatements(store::Database& db, int count, unsigned seed,
-                    std::chrono::year_month_day until = StandardUntil);
+                    std::chrono::year_month_day until = StandardUntil,
+                    int monthsOfHistory = YearsOfHistory * 12);
 
 // One settings file: its name in the data directory and its lines (CP932).
 struct SettingsFileText {

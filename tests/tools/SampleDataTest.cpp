@@ -4,7 +4,9 @@
 #include "common/EraDate.h"
 #include "common/SettingsFile.h"
 #include "input/PostalImport.h"
+#include "statement/Calculation.h"
 #include "statement/StatementList.h"
+#include "statement/StatementRecord.h"
 #include "store/Database.h"
 #include "store/Table.h"
 
@@ -18,6 +20,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <set>
 
 using namespace torvane;
@@ -88,14 +91,15 @@ TEST_F(SampleStatements, SameSeedSameStatementsOtherSeedOthers) {
 TEST_F(SampleStatements, AmountsAddUpAsTheEditorComputesThem) {
     store::Table list(*db, "Request");
     ASSERT_EQ(list.recordCount(), Count);
-    int finished = 0;
+    int withLines = 0;
+    int bigJobs = 0;
     int inspections = 0;
     for (list.first(); !list.eof(); list.next()) {
         const std::string at = "statement " + std::to_string(list.recNo());
         list.loadCurrent();
-        if (list.isNull("請求額") || list.integer("請求額") == 0)
-            continue;
-        ++finished;
+        if (list.text("作業内容1").empty())
+            continue; // only just received
+        ++withLines;
         int64_t parts = 0;
         int64_t labour = 0;
         int filled = 0;
@@ -123,7 +127,11 @@ TEST_F(SampleStatements, AmountsAddUpAsTheEditorComputesThem) {
             }
         }
         EXPECT_GE(filled, 5) << at;
-        EXPECT_LE(filled, 20) << at;
+        // One job fills every slot but the expense row of slot 35.
+        if (filled > 20) {
+            EXPECT_EQ(filled, 34) << at;
+            ++bigJobs;
+        }
         EXPECT_EQ(list.integer("部品代合計"), parts) << at;
         EXPECT_EQ(list.integer("作業工賃合計"), labour) << at;
         const int64_t tax = (10 * (parts + labour) + 50) / 100;
@@ -145,7 +153,8 @@ TEST_F(SampleStatements, AmountsAddUpAsTheEditorComputesThem) {
         EXPECT_EQ(list.integer("調整額"), adjustment) << at;
         EXPECT_EQ(list.integer("請求額"), parts + labour + tax + adjustment) << at;
     }
-    EXPECT_GE(finished, Count - 3);
+    EXPECT_EQ(withLines, Count - 1);
+    EXPECT_EQ(bigJobs, 1);
     // About one in four is an inspection.
     EXPECT_GT(inspections, Count / 8);
     EXPECT_LT(inspections, Count / 2);
@@ -189,21 +198,69 @@ TEST_F(SampleStatements, KeyAndDatesFollowTheDayOfReceiving) {
     EXPECT_GE(years.size(), 15u);
 }
 
-TEST_F(SampleStatements, TheNewestTwoOrThreeAreUnfinishedAndTheEditorOpensOnTheNewest) {
+TEST_F(SampleStatements, TheNewestTwoOrThreeAreNotDeliveredAndTheEditorOpensOnTheNewest) {
     store::Table list(*db, "Request");
     list.setIndexName("降順");
-    int unfinished = 0;
-    for (list.first(); !list.eof() && list.integer("請求額") == 0; list.next())
-        ++unfinished;
-    EXPECT_GE(unfinished, 2);
-    EXPECT_LE(unfinished, 3);
-    for (; !list.eof(); list.next())
+    list.first();
+    // Only just received: nothing entered, nothing to bill.
+    EXPECT_TRUE(list.text("作業内容1").empty());
+    EXPECT_EQ(list.integer("請求額"), 0);
+    int notDelivered = 0;
+    for (; !list.eof() && list.text("出庫日").empty(); list.next())
+        ++notDelivered;
+    EXPECT_GE(notDelivered, 2);
+    EXPECT_LE(notDelivered, 3);
+    for (list.setRecNo(2); !list.eof(); list.next())
         ASSERT_GT(list.integer("請求額"), 0) << list.recNo();
 
     statement::goToNewestUnfinished(list);
     EXPECT_EQ(list.state(), store::Table::State::Browse);
     EXPECT_EQ(list.recNo(), 1);
-    EXPECT_TRUE(list.text("出庫日").empty());
+}
+
+// Leaving any box of a stored statement in the editor changes none of its fields: every
+// amount and total is what the editor's routines give with the demo's settings.
+TEST_F(SampleStatements, LeavingAnyBoxInTheEditorChangesNothing) {
+    sample::makeExpenseNames(*db);
+    const statement::LiveSettings live{
+        sample::LabourRate, sample::TaxPercent, sjis::lit("消費税無"),
+        statement::expenseLayout(store::Table(*db, "ReExpense").recordCount()).expenseSlotCount};
+    ASSERT_EQ(statement::usableSlots(live.expenseSlotCount), 34);
+
+    store::Table list(*db, "Request");
+    auto fields = [&] {
+        std::vector<sjis::Bytes> out;
+        for (int f = 0; f < list.fieldCount(); ++f)
+            out.push_back(list.value(f).textForm());
+        return out;
+    };
+    for (list.first(); !list.eof(); list.next()) {
+        list.loadCurrent();
+        const auto stored = fields();
+        auto leave = [&](const std::string& box, const std::function<void()>& step) {
+            list.edit();
+            step();
+            const auto after = fields();
+            for (int f = 0; f < list.fieldCount(); ++f)
+                EXPECT_EQ(after[static_cast<size_t>(f)], stored[static_cast<size_t>(f)])
+                    << "statement " << list.recNo() << ", leaving " << box << ": "
+                    << list.field(f).name;
+            list.cancel();
+        };
+        leave("調整額", [&] { statement::AdjustmentStep(list); });
+        leave("部品代合計", [&] { statement::PartCalc(list, 0, live); });
+        leave("作業工賃合計", [&] { statement::DataCalc(list, 0, live); });
+        for (int slot = 1; slot <= statement::usableSlots(live.expenseSlotCount); ++slot) {
+            if (list.text("作業内容" + std::to_string(slot)).empty())
+                continue;
+            leave("数量" + std::to_string(slot), [&] { statement::PartCalc(list, slot, live); });
+            leave("時間" + std::to_string(slot), [&] { statement::DataCalc(list, slot, live); });
+        }
+        if (list.text("車検") == "True") {
+            leave("自賠責", [&] { statement::InspectionStep(list, live); });
+            leave("お預り", [&] { statement::DepositStep(list); });
+        }
+    }
 }
 
 TEST_F(SampleStatements, TextsComeFromTheWorkshopsListsAndReadAsTheyShould) {
