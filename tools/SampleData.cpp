@@ -782,7 +782,7 @@ bool makeDemoDirectory(const std::filesystem::path& dir, int count, unsigned see
         auto db = store::Database::open(building);
         makeItemMaster(*db);
         makeExpenseNames(*db);
-        makeStatements(*db, count, seed, until);
+        makeStatements(*db, count, seed, until, DemoMonthsOfHistory);
     }
     writeSettingsFiles(dir);
     std::filesystem::rename(building, database);

@@ -25,6 +25,9 @@ inline constexpr std::chrono::year_month_day StandardUntil{
 // How many years back from `until` the statements reach unless told otherwise.
 inline constexpr int YearsOfHistory = 15;
 
+// The demo's workshop started using the program a few months before the demo is made.
+inline constexpr int DemoMonthsOfHistory = 5;
+
 // The labour rate and the tax rate the statements are computed with (as in Rate.INI and
 // Zei.INI).
 inline constexpr int LabourRate = 8000;
@@ -67,8 +70,8 @@ void makeExpenseNames(store::Database& db);
 
 // A demo data directory: makes the folder when missing and, only when it has no database
 // yet, writes the settings files, the item master, the expense names and `count`
-// statements up to `until`. Returns false (and touches nothing) when the database is
-// already there, so that a second run keeps whatever was changed since.
+// statements over the DemoMonthsOfHistory months up to `until`. Returns false (and touches nothing)
+// when the database is already there, so that a second run keeps whatever was changed since.
 bool makeDemoDirectory(const std::filesystem::path& dir, int count, unsigned seed,
                        std::chrono::year_month_day until);
 

@@ -4,6 +4,7 @@
 #include "common/EraDate.h"
 #include "common/SettingsFile.h"
 #include "input/PostalImport.h"
+#include "listing/MonthTabs.h"
 #include "statement/Calculation.h"
 #include "statement/StatementList.h"
 #include "statement/StatementRecord.h"
@@ -460,4 +461,44 @@ TEST(SampleData, DemoColumnFileLoadsTheNationalPostalCodes) {
                     "length(\"郵便番号７桁\") <> 7 OR ifnull(\"住所\", '') = ''");
     ASSERT_TRUE(empty.step());
     EXPECT_EQ(sqlite3_column_int(empty.get(), 0), 0);
+}
+
+// A workshop that started with the program a few months ago: a handful of month tabs, the
+// editor opening on the statement received today, and one statement long enough to show
+// the rows of slots 31 to 34.
+TEST(SampleData, DemoStatementsFillTheLastFewMonths) {
+    TempDir dir;
+    const year_month_day today = 2026y / December / 11d;
+    ASSERT_TRUE(sample::makeDemoDirectory(dir.path(), 40, 1989, today));
+    auto db = store::Database::open(dir / files::Database);
+    store::Table list(*db, "Request");
+    ASSERT_EQ(list.recordCount(), 40);
+
+    const int64_t earliestKey = 20260711; // the day after the same day five months back
+    list.first();
+    const sjis::Bytes earliest = list.text("作成日");
+    EXPECT_GE(list.integer("項番"), earliestKey);
+    list.last();
+    EXPECT_EQ(list.integer("項番"), 20261211);
+    const auto tabs = listing::buildMonthTabs(earliest, list.text("作成日"), 0, {2026, 12, 11});
+    EXPECT_GE(tabs.size(), 4u);
+    EXPECT_LE(tabs.size(), 6u);
+
+    int longStatements = 0;
+    for (list.first(); !list.eof(); list.next()) {
+        if (list.text("作業内容31").empty() || list.text("作業内容34").empty())
+            continue;
+        ++longStatements;
+        EXPECT_GT(list.integer("作業工賃34") + list.integer("部品代34"), 0);
+        EXPECT_GT(list.integer("請求額"), 0);
+        EXPECT_FALSE(list.text("出庫日").empty());
+    }
+    EXPECT_EQ(longStatements, 1);
+
+    list.setIndexName("降順");
+    statement::goToNewestUnfinished(list);
+    EXPECT_EQ(list.recNo(), 1);
+    EXPECT_EQ(list.integer("項番"), 20261211);
+    EXPECT_EQ(list.integer("請求額"), 0);
+    EXPECT_TRUE(list.text("作業内容1").empty());
 }
