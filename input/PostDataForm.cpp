@@ -37,6 +37,42 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// The ordinary cursor while a question asked during a WaitCursor is on screen.
+class PlainCursor {
+public:
+    PlainCursor() { QApplication::restoreOverrideCursor(); }
+    ~PlainCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    PlainCursor(const PlainCursor&) = delete;
+    PlainCursor& operator=(const PlainCursor&) = delete;
+};
+
+// The questions of a task that runs under a WaitCursor.
+class PromptsDuringWait : public Prompts {
+public:
+    explicit PromptsDuringWait(Prompts& prompts)
+        : prompts_(prompts) {}
+
+    Answer askYesNoCancel(const std::string& text) override {
+        PlainCursor plain;
+        return prompts_.askYesNoCancel(text);
+    }
+    bool askYesNo(const std::string& text) override {
+        PlainCursor plain;
+        return prompts_.askYesNo(text);
+    }
+    void error(const std::string& text) override {
+        PlainCursor plain;
+        prompts_.error(text);
+    }
+    std::string askPassword(const std::string& caption, const std::string& label) override {
+        PlainCursor plain;
+        return prompts_.askPassword(caption, label);
+    }
+
+private:
+    Prompts& prompts_;
+};
+
 } // namespace
 
 TPostForm::TPostForm(std::filesystem::path dataDirectory, store::Database& db, Prompts& prompts,
@@ -224,7 +260,9 @@ void TPostForm::importFile() {
     try {
         const input::PostalColumns columns = input::readPostalColumns(dataDirectory_);
         WaitCursor wait;
-        input::importPostData(db_, file, columns);
+        PromptsDuringWait prompts(prompts_);
+        // On No the table stays as it was and is shown again from its start.
+        input::importPostData(db_, file, columns, prompts);
     } catch (const FileError& e) {
         prompts_.error(e.what());
     } catch (const store::StoreError& e) {

@@ -54,7 +54,9 @@ public:
     // 「住所検索」: to the first row whose address begins with the search text, else the
     // first row.
     void searchAddress();
-    // 「データ読込」: asks for the file, loads it, shows the new table from its start.
+    // 「データ読込」: asks for the file, loads it, shows the new table from its start. When
+    // the columns of PostData.INI give no code or no address in the file's first lines, it
+    // asks first whether to go on; on No the table stays as it was.
     // Errors go to Prompts::error; the table then stays as it was.
     void importFile();
 

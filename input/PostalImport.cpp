@@ -1,5 +1,6 @@
 #include "input/PostalImport.h"
 
+#include "common/Prompts.h"
 #include "common/SettingsFile.h"
 #include "common/Sjis.h"
 #include "input/Cp932Search.h"
@@ -34,50 +35,98 @@ PostalColumns readPostalColumns(const std::filesystem::path& dataDirectory) {
     return c;
 }
 
+namespace {
+
+// The code and the address a line gives under the columns.
+class PostalRow {
+public:
+    explicit PostalRow(const PostalColumns& columns)
+        : columns_(columns) {}
+
+    void read(std::string_view line) {
+        // One more than kept, to tell whether the fiftieth column is the line's last.
+        splitColumns(line, cols_, MaxColumns + 1);
+        cutOff_ = cols_.size() > MaxColumns;
+        if (cutOff_)
+            cols_.resize(MaxColumns);
+        code_ = column(columns_.code);
+        address_.clear();
+        for (int n : columns_.address)
+            address_.append(column(n));
+    }
+
+    std::string_view code() const { return code_; }
+    const sjis::Bytes& address() const { return address_; }
+
+private:
+    std::string_view column(int number) const {
+        if (number < 1 || static_cast<size_t>(number) > cols_.size())
+            return {};
+        const std::string_view raw = cols_[static_cast<size_t>(number - 1)];
+        if (static_cast<size_t>(number) == cols_.size() && !cutOff_)
+            return raw; // the last column as it is
+        if (raw == quotedNotListed_ || cp932::contains(raw, wholeArea_))
+            return {};
+        if (!raw.empty() && raw.front() == '"')
+            return raw.size() >= 2 ? raw.substr(1, raw.size() - 2) : std::string_view();
+        return raw;
+    }
+
+    const PostalColumns columns_;
+    const sjis::Bytes quotedNotListed_ = "\"" + sjis::lit("以下に掲載がない場合") + "\"";
+    const sjis::Bytes wholeArea_ = sjis::lit("一円");
+    std::vector<std::string_view> cols_;
+    bool cutOff_ = false;
+    std::string_view code_;
+    sjis::Bytes address_;
+};
+
+} // namespace
+
 int importPostData(store::Database& db, const std::filesystem::path& csv,
                    const PostalColumns& columns) {
-    const sjis::Bytes quotedNotListed = "\"" + sjis::lit("以下に掲載がない場合") + "\"";
-    const sjis::Bytes wholeArea = sjis::lit("一円");
-
     CsvLines lines(csv);
     store::Database::Transaction transaction(db);
     db.exec("DELETE FROM \"PostData\"");
     store::Statement insert =
         db.prepare("INSERT INTO \"PostData\" (\"郵便番号７桁\", \"住所\") VALUES (?, ?)");
 
-    std::vector<std::string_view> cols;
-    sjis::Bytes address;
+    PostalRow row(columns);
     int rows = 0;
     std::string_view line;
     while (lines.next(line)) {
-        // One more than kept, to tell whether the fiftieth column is the line's last.
-        splitColumns(line, cols, MaxColumns + 1);
-        const bool cutOff = cols.size() > MaxColumns;
-        if (cutOff)
-            cols.resize(MaxColumns);
-        auto column = [&](int number) -> std::string_view {
-            if (number < 1 || static_cast<size_t>(number) > cols.size())
-                return {};
-            const std::string_view raw = cols[static_cast<size_t>(number - 1)];
-            if (static_cast<size_t>(number) == cols.size() && !cutOff)
-                return raw; // the last column as it is
-            if (raw == quotedNotListed || cp932::contains(raw, wholeArea))
-                return {};
-            if (!raw.empty() && raw.front() == '"')
-                return raw.size() >= 2 ? raw.substr(1, raw.size() - 2) : std::string_view();
-            return raw;
-        };
-        address.clear();
-        for (int n : columns.address)
-            address.append(column(n));
-        bindCp932(insert, 1, column(columns.code));
-        bindCp932(insert, 2, address);
+        row.read(line);
+        bindCp932(insert, 1, row.code());
+        bindCp932(insert, 2, row.address());
         insert.step();
         insert.reset();
         ++rows;
     }
     transaction.commit();
     return rows;
+}
+
+bool postalColumnsGiveNothing(const std::filesystem::path& csv, const PostalColumns& columns) {
+    CsvLines lines(csv);
+    PostalRow row(columns);
+    int read = 0;
+    std::string_view line;
+    while (read < PostalColumnsCheckLines && lines.next(line)) {
+        ++read;
+        row.read(line);
+        if (!row.code().empty() && !row.address().empty())
+            return false;
+    }
+    return read > 0;
+}
+
+std::optional<int> importPostData(store::Database& db, const std::filesystem::path& csv,
+                                  const PostalColumns& columns, Prompts& prompts) {
+    if (postalColumnsGiveNothing(csv, columns) &&
+        !prompts.askYesNo("郵便番号と住所が空です。PostData.INI の列番号を確認してください。"
+                          "続けますか？"))
+        return std::nullopt;
+    return importPostData(db, csv, columns);
 }
 
 } // namespace torvane::input

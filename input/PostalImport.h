@@ -5,7 +5,11 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 
+namespace torvane {
+class Prompts;
+}
 namespace torvane::store {
 class Database;
 }
@@ -34,5 +38,18 @@ PostalColumns readPostalColumns(const std::filesystem::path& dataDirectory);
 // (StoreError), PostData stays as it was. Returns the number of rows stored.
 int importPostData(store::Database& db, const std::filesystem::path& csv,
                    const PostalColumns& columns);
+
+// How many lines at the start of a file tell whether the columns fit it.
+inline constexpr int PostalColumnsCheckLines = 100;
+
+// True when every one of the file's first lines (PostalColumnsCheckLines, or all of a
+// shorter file, at least one) gives an empty code or an empty address with these columns:
+// PostData.INI is missing or names the wrong columns. Throws FileError as the import does.
+bool postalColumnsGiveNothing(const std::filesystem::path& csv, const PostalColumns& columns);
+
+// 「データ読込」: importPostData, but when postalColumnsGiveNothing it first asks whether to
+// go on. Nothing, and PostData as it was, when the answer is No.
+std::optional<int> importPostData(store::Database& db, const std::filesystem::path& csv,
+                                  const PostalColumns& columns, Prompts& prompts);
 
 } // namespace torvane::input

@@ -3,9 +3,13 @@
 #include "app/SettingsCatalogue.h"
 #include "common/EraDate.h"
 #include "common/SettingsFile.h"
+#include "input/PostalImport.h"
+#include "statement/Calculation.h"
+#include "statement/StatementRecord.h"
 #include "store/Database.h"
 #include "store/Schema.h"
 #include "store/StoreError.h"
+#include "store/Table.h"
 
 #include <sqlite3.h>
 
@@ -282,6 +286,26 @@ const std::vector<Item>& items() {
     return all;
 }
 
+// The names of ReExpense with their amounts for both vehicle classes. Their number fixes
+// the expense rows of the editor, and so the item slots a statement can use.
+struct ExpenseName {
+    const char* name;
+    int light;
+    int standard;
+};
+constexpr std::array<ExpenseName, 3> ExpenseNames{{
+    {"諸費用", 1100, 1100},
+    {"検査手数料", 1800, 2200},
+    {"代行手数料", 11000, 13200},
+}};
+
+// The settings in force the editor would compute the statements with: Rate.INI, Zei.INI,
+// no ReTaxName.INI (the editor's own marker) and the expense rows of ExpenseNames.
+statement::LiveSettings liveSettings() {
+    return {LabourRate, TaxPercent, sjis::lit("消費税無"),
+            statement::expenseLayout(static_cast<int>(ExpenseNames.size())).expenseSlotCount};
+}
+
 // ---- text helpers (UTF-8: the database's form)
 
 // Full-width digits of a number, as the workshop types them in addresses.
@@ -447,18 +471,57 @@ private:
     store::Statement insert_;
 };
 
-// Column positions of the statement fields, looked up once.
-struct RequestColumns {
-    explicit RequestColumns(const RowWriter& w) {
-        for (int n = 1; n <= store::schema::ItemSlotCount; ++n) {
-            const std::string s = std::to_string(n);
-            auto& slot = slots[static_cast<size_t>(n - 1)];
-            slot = {w.column("作業内容" + s), w.column("数量" + s), w.column("単価" + s),
-                    w.column("部品代" + s),   w.column("時間" + s), w.column("作業工賃" + s)};
-        }
+// The amounts of a statement are entered into a record of Request as the editor's boxes
+// take them, and worked out by the editor's own routines; the record is never posted, its
+// values go out through a RowWriter.
+class Amounts {
+public:
+    Amounts(store::Database& db, const RowWriter& row)
+        : record_(db, "Request")
+        , live_(liveSettings()) {
+        for (int f = 0; f < record_.fieldCount(); ++f)
+            columns_.push_back(row.column(record_.field(f).name));
     }
-    // 作業内容, 数量, 単価, 部品代, 時間, 作業工賃 of slots 1..35
-    std::array<std::array<int, 6>, store::schema::ItemSlotCount> slots{};
+
+    store::Table& start() {
+        record_.append();
+        return record_;
+    }
+
+    // What the editor does as the statement is typed: each filled slot computed as when
+    // its name is taken from the item master (labour, then parts), the inspection fees of
+    // an inspection, then the totals row.
+    void compute(int filledSlots, bool inspection) {
+        for (int n = 1; n <= filledSlots; ++n) {
+            statement::DataCalc(record_, n, live_);
+            statement::PartCalc(record_, n, live_);
+        }
+        if (inspection)
+            statement::InspectionStep(record_, live_);
+        statement::PartCalc(record_, 0, live_);
+        statement::DataCalc(record_, 0, live_);
+    }
+
+    // Every value of the record into the row, and the record dropped.
+    void writeInto(RowWriter& row) {
+        for (int f = 0; f < record_.fieldCount(); ++f) {
+            const store::Value v = record_.value(f);
+            if (v.isInteger())
+                row.set(columns_[static_cast<size_t>(f)], v.integer());
+            else if (v.isReal())
+                row.set(columns_[static_cast<size_t>(f)], v.real());
+            else if (v.isText())
+                row.set(columns_[static_cast<size_t>(f)], utf8(v.text()));
+        }
+        record_.cancel();
+    }
+
+    int usableSlots() const { return statement::usableSlots(live_.expenseSlotCount); }
+
+private:
+    store::Table record_;
+    const statement::LiveSettings live_;
+    std::vector<int> columns_; // the row's column of each field of the record
 };
 
 year_month_day dayAfter(year_month_day d, int n) {
@@ -488,14 +551,15 @@ int pickTitle(Random& r) {
 
 } // namespace
 
-void makeStatements(store::Database& db, int count, unsigned seed, year_month_day until) {
+void makeStatements(store::Database& db, int count, unsigned seed, year_month_day until,
+                    int monthsOfHistory) {
     if (count <= 0)
         return;
     Random r(seed);
 
     // The receiving days, oldest first.
     const sys_days last(until);
-    year_month_day from(until.year() - years(YearsOfHistory), until.month(), until.day());
+    year_month_day from = until - months(std::max(1, monthsOfHistory));
     if (!from.ok())
         from = year_month_day_last(from.year(), month_day_last(from.month()));
     const sys_days first = sys_days(from) + days(1);
@@ -516,7 +580,7 @@ void makeStatements(store::Database& db, int count, unsigned seed, year_month_da
 
     store::Database::Transaction tx(db);
     RowWriter row(db, "Request");
-    const RequestColumns cols(row);
+    Amounts amounts(db, row);
     std::vector<Customer> customers;
     customers.reserve(static_cast<size_t>(count / 3 + 8));
     const auto& catalogue = items();
@@ -525,6 +589,8 @@ void makeStatements(store::Database& db, int count, unsigned seed, year_month_da
         const year_month_day created =
             workingDay(first + days(offsets[static_cast<size_t>(i)]), last);
         const bool finished = i < count - unfinished;
+        // The newest finished one was a big job that filled every item slot.
+        const bool bigJob = i == count - unfinished - 1;
 
         // Regulars come back; one visit in four is a new customer.
         if (customers.empty() || r.chance(25))
@@ -533,7 +599,7 @@ void makeStatements(store::Database& db, int count, unsigned seed, year_month_da
         const CarModel& car = CarModels[static_cast<size_t>(c.model)];
         const int cls = car.vehicleClass;
 
-        const int title = pickTitle(r);
+        const int title = bigJob ? 0 : pickTitle(r);
         const bool inspection = title == 0;
 
         const year_month_day arrived = r.chance(70) ? created : dayAfter(created, r.between(1, 2));
@@ -567,10 +633,13 @@ void makeStatements(store::Database& db, int count, unsigned seed, year_month_da
         row.set("整備担当", std::string(r.pick(Mechanics)));
         row.set("項番", static_cast<int64_t>(keyOf(created)));
 
-        // The newest statement was only just received: nothing entered yet.
+        store::Table& record = amounts.start();
+        // The newest statement was only just received: nothing entered yet, the totals
+        // row all 0.
         const bool justReceived = i == count - 1 && !finished;
         if (justReceived) {
-            row.set("請求額", int64_t{0});
+            amounts.compute(0, false);
+            amounts.writeInto(row);
             row.write();
             continue;
         }
@@ -581,41 +650,32 @@ void makeStatements(store::Database& db, int count, unsigned seed, year_month_da
             chosen.push_back(Inspection24);
         else if (title == 1)
             chosen.push_back(Inspection12);
-        const int slotCount = r.between(5, 20);
+        const int slotCount = bigJob ? amounts.usableSlots() : r.between(5, 20);
         while (static_cast<int>(chosen.size()) < slotCount) {
             const int k = r.between(2, static_cast<int>(catalogue.size()) - 1);
             if (std::find(chosen.begin(), chosen.end(), k) == chosen.end())
                 chosen.push_back(k);
         }
 
-        int64_t partsTotal = 0;
-        int64_t labourTotal = 0;
+        using statement::SlotField;
+        using statement::slotFieldName;
         for (size_t s = 0; s < chosen.size(); ++s) {
+            const int n = static_cast<int>(s) + 1;
             const Item& item = catalogue[static_cast<size_t>(chosen[s])];
-            const auto& f = cols.slots[s];
-            row.set(f[0], std::string(item.name));
+            record.setText(slotFieldName(SlotField::Name, n), sjis::lit(item.name));
             const int price = item.unitPrice[static_cast<size_t>(cls)];
             if (price > 0) {
                 double quantity = item.quantity[static_cast<size_t>(cls)];
                 if (item.litres)
                     quantity += 0.5 * r.between(-1, 1);
-                // Quantities are whole, or halves of an even price: whole yen.
-                const auto parts = static_cast<int64_t>(price * quantity);
-                row.set(f[1], quantity);
-                row.set(f[2], static_cast<int64_t>(price));
-                row.set(f[3], static_cast<double>(parts));
-                partsTotal += parts;
+                record.setNumber(slotFieldName(SlotField::Quantity, n), quantity);
+                record.setInteger(slotFieldName(SlotField::UnitPrice, n), price);
             }
             const int tenths = item.tenthsOfHours[static_cast<size_t>(cls)];
-            if (tenths > 0) {
-                const int64_t labour = int64_t{LabourRate} * tenths / 10;
-                row.set(f[4], tenths / 10.0);
-                row.set(f[5], static_cast<double>(labour));
-                labourTotal += labour;
-            }
+            if (tenths > 0)
+                record.setNumber(slotFieldName(SlotField::Hours, n), tenths / 10.0);
         }
 
-        int64_t adjustment = 0;
         if (inspection) {
             const int64_t insurance = cls == Light ? 17540 : 17650;
             const int64_t stamp = cls == Light ? 1400 : 1800;
@@ -623,23 +683,14 @@ void makeStatements(store::Database& db, int count, unsigned seed, year_month_da
             const int64_t fees = insurance + car.weightTax + stamp + other;
             // Customers pay the legal fees in advance, all of them or a round sum.
             const int64_t deposit = r.chance(50) ? fees : r.chance(50) ? fees / 10000 * 10000 : 0;
-            row.set("自賠責", insurance);
-            row.set("重量税", static_cast<int64_t>(car.weightTax));
-            row.set("印紙代", stamp);
-            row.set("諸費用", other);
-            row.set("車検合計", fees);
-            row.set("お預り", deposit);
-            adjustment = fees - deposit;
+            record.setInteger("自賠責", insurance);
+            record.setInteger("重量税", car.weightTax);
+            record.setInteger("印紙代", stamp);
+            record.setInteger("諸費用", other);
+            record.setInteger("お預り", deposit);
         }
-
-        if (finished) {
-            const int64_t tax = (TaxPercent * (partsTotal + labourTotal) + 50) / 100;
-            row.set("部品代合計", partsTotal);
-            row.set("作業工賃合計", labourTotal);
-            row.set("消費税", tax);
-            row.set("調整額", adjustment);
-            row.set("請求額", partsTotal + labourTotal + tax + adjustment);
-        }
+        amounts.compute(static_cast<int>(chosen.size()), inspection);
+        amounts.writeInto(row);
         row.write();
     }
     tx.commit();
@@ -654,9 +705,11 @@ std::vector<SettingsFileText> settingsFiles() {
     };
     std::vector<SettingsFileText> out;
     out.push_back({files::Rate, {std::to_string(LabourRate)}});
-    out.push_back({files::User, lines({"有限会社　大森モータース", "143-0016",
-                                       "東京都大田区大森北３丁目１２番８号", "03-3761-4528",
-                                       "03-3761-4529", "代表取締役　小林　正雄",
+    // In the order of the 自社情報 dialog: address (with the postal code), name, name with
+    // its legal form, telephone, then three free lines.
+    out.push_back({files::User, lines({"〒143-0016　東京都大田区大森北３丁目１２番８号",
+                                       "大森モータース", "有限会社　大森モータース", "03-3761-4528",
+                                       "FAX　03-3761-4529", "代表取締役　小林　正雄",
                                        "大田中央信用金庫　大森支店　普通　０１２３４５６"})});
     out.push_back({files::Zei, {std::to_string(TaxPercent)}});
     out.push_back({files::Title, lines({"車検", "12ヶ月点検", "修理", "一般整備", "見積り"})});
@@ -664,6 +717,8 @@ std::vector<SettingsFileText> settingsFiles() {
     out.push_back({files::Class, lines({"軽自動車", "普通自動車"})});
     out.push_back({files::Exp, lines({"代行手数料", "納車費用", "引取費用", "検査手数料", "保管料",
                                       "レッカー代"})});
+    // 「データ読込」 of Japan Post's KEN_ALL.CSV: code, prefecture, city, town.
+    out.push_back({input::PostalColumnsFile, {"3", "7", "8", "9"}});
     return out;
 }
 
@@ -702,19 +757,9 @@ void makeItemMaster(store::Database& db) {
 }
 
 void makeExpenseNames(store::Database& db) {
-    struct Expense {
-        const char* name;
-        int light;
-        int standard;
-    };
-    constexpr std::array<Expense, 3> expenses{{
-        {"諸費用", 1100, 1100},
-        {"検査手数料", 1800, 2200},
-        {"代行手数料", 11000, 13200},
-    }};
     store::Database::Transaction tx(db);
     RowWriter row(db, "ReExpense");
-    for (const auto& e : expenses) {
+    for (const auto& e : ExpenseNames) {
         row.set("項目名", std::string(e.name));
         row.set("諸費用1", static_cast<int64_t>(e.light));
         row.set("諸費用2", static_cast<int64_t>(e.standard));
@@ -737,7 +782,7 @@ bool makeDemoDirectory(const std::filesystem::path& dir, int count, unsigned see
         auto db = store::Database::open(building);
         makeItemMaster(*db);
         makeExpenseNames(*db);
-        makeStatements(*db, count, seed, until);
+        makeStatements(*db, count, seed, until, DemoMonthsOfHistory);
     }
     writeSettingsFiles(dir);
     std::filesystem::rename(building, database);

@@ -22,8 +22,11 @@ namespace torvane::sample {
 inline constexpr std::chrono::year_month_day StandardUntil{
     std::chrono::year{2022}, std::chrono::month{12}, std::chrono::day{31}};
 
-// How many years back from `until` the statements reach.
+// How many years back from `until` the statements reach unless told otherwise.
 inline constexpr int YearsOfHistory = 15;
+
+// The demo's workshop started using the program a few months before the demo is made.
+inline constexpr int DemoMonthsOfHistory = 5;
 
 // The labour rate and the tax rate the statements are computed with (as in Rate.INI and
 // Zei.INI).
@@ -31,12 +34,18 @@ inline constexpr int LabourRate = 8000;
 inline constexpr int TaxPercent = 10;
 
 // Writes `count` statements into table Request in one transaction, in the order they were
-// received: 作成日 spread over the fifteen years up to `until` (Sundays skipped), 項番
-// from 作成日, a customer and car each, 5–20 item slots with their amounts, totals,
-// consumption tax and 請求額; about one in four is a 車検 with the legal fees. The newest
-// two or three are unfinished (no 請求額 yet). Same seed and `until`, same statements.
+// received: 作成日 spread over the months up to `until` (Sundays skipped), 項番 from
+// 作成日, a customer and car each, 5–20 item slots; about one in four is a 車検 with the
+// legal fees. Every amount, total, the consumption tax, 車検合計, 調整額 and 請求額 are
+// worked out by the editor's own routines (statement/Calculation.h) with the settings
+// settingsFiles() and makeExpenseNames() give. The newest two or three are not yet
+// delivered (no 出庫日); the newest of all was only just received, has nothing entered
+// and 請求額 0, so that the editor opens on it. The newest delivered one is a 車検 that
+// fills every item slot the editor offers (1 to 34). Same seed, `until` and months, same
+// statements.
 void makeStatements(store::Database& db, int count, unsigned seed,
-                    std::chrono::year_month_day until = StandardUntil);
+                    std::chrono::year_month_day until = StandardUntil,
+                    int monthsOfHistory = YearsOfHistory * 12);
 
 // One settings file: its name in the data directory and its lines (CP932).
 struct SettingsFileText {
@@ -44,8 +53,8 @@ struct SettingsFileText {
     std::vector<sjis::Bytes> lines;
 };
 
-// The settings files of a workshop that has used the program for years: Rate.INI,
-// User.INI, Zei.INI, ReTitle.INI, ReCharge.INI, ReClass.INI and ReExp.INI.
+// The settings files of a workshop: Rate.INI, User.INI, Zei.INI, ReTitle.INI, ReCharge.INI,
+// ReClass.INI, ReExp.INI and PostData.INI (the columns of the national postal-code file).
 std::vector<SettingsFileText> settingsFiles();
 
 // Writes settingsFiles() into the folder (CP932, CR LF), replacing files of those names.
@@ -61,8 +70,8 @@ void makeExpenseNames(store::Database& db);
 
 // A demo data directory: makes the folder when missing and, only when it has no database
 // yet, writes the settings files, the item master, the expense names and `count`
-// statements up to `until`. Returns false (and touches nothing) when the database is
-// already there, so that a second run keeps whatever was changed since.
+// statements over the DemoMonthsOfHistory months up to `until`. Returns false (and touches nothing)
+// when the database is already there, so that a second run keeps whatever was changed since.
 bool makeDemoDirectory(const std::filesystem::path& dir, int count, unsigned seed,
                        std::chrono::year_month_day until);
 

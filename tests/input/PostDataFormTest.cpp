@@ -85,6 +85,7 @@ private slots:
     void emptyTableStoresEmptyText();
     void buttonsFollowTheWidth();
     void importReplacesTheRowsAndReportsFileErrors();
+    void importWithoutColumnFileAsksBeforeReplacingTheRows();
     void positionIsRemembered();
 };
 
@@ -286,6 +287,34 @@ void PostDataFormTest::importReplacesTheRowsAndReportsFileErrors() {
     click(f.get(), "loadButton");
     QCOMPARE(prompts->errors.size(), size_t(1));
     QCOMPARE(f->grid()->model()->rowCount(), 2);
+}
+
+void PostDataFormTest::importWithoutColumnFileAsksBeforeReplacingTheRows() {
+    fillPostData();
+    // No PostData.INI: every column is 0, so no row would have a code or an address.
+    test::writeFile(*dir / "two.csv",
+                    test::crlfLines({
+                        test::postalLine("9071801", "沖縄県", "八重山郡与那国町", "与那国"),
+                        test::postalLine("9071802", "沖縄県", "八重山郡与那国町", "祖納"),
+                    }));
+    auto f = form();
+    f->chooseFile = [&] { return *dir / "two.csv"; };
+    prompts->answers = {Prompts::Answer::No};
+    click(f.get(), "loadButton");
+    QCOMPARE(prompts->asked,
+             std::vector<std::string>{
+                 "郵便番号と住所が空です。PostData.INI の列番号を確認してください。続けますか？"});
+    QVERIFY(prompts->errors.empty());
+    QCOMPARE(f->grid()->model()->rowCount(), 5);
+    QCOMPARE(f->grid()->model()->index(4, 1).data().toString(), QStringLiteral("岩手県盛岡市本町"));
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+
+    prompts->answers = {Prompts::Answer::Yes};
+    click(f.get(), "loadButton");
+    QCOMPARE(prompts->asked.size(), size_t(2));
+    QCOMPARE(f->grid()->model()->rowCount(), 2);
+    QCOMPARE(f->grid()->model()->index(1, 1).data().toString(), QString());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
 void PostDataFormTest::positionIsRemembered() {

@@ -8,6 +8,7 @@
 #include "KenAll.h"
 #include "PostalFixture.h"
 #include "TempDir.h"
+#include "app/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,73 @@ TEST_F(ImportFixture, TextThatIsNotShiftJisIsKeptByTheByte) {
     store::Table t(*db, "PostData");
     EXPECT_EQ(t.text("郵便番号７桁"), "06\x82");
     EXPECT_EQ(t.text("住所"), "\"\x81\"");
+}
+
+// A file of `count` lines in the national layout; the line at `goodLine` (1-based, 0 for
+// none) is the only one with a town, the others carry codes and place-holders only.
+std::string nationalLayout(int count, int goodLine) {
+    std::string out;
+    for (int i = 1; i <= count; ++i)
+        out +=
+            (i == goodLine
+                 ? test::postalLine("0600042", "北海道", "札幌市中央区", "大通西")
+                 : lit(R"(01101,"060  ","0600000","ﾎｯｶｲﾄﾞｳ","ｼ","ﾁ",,,"以下に掲載がない場合",0)")) +
+            std::string("\r\n");
+    return out;
+}
+
+struct EmptyColumnsCase {
+    std::string file;
+    input::PostalColumns columns;
+    bool givesNothing;
+    const char* why;
+};
+
+TEST(PostalColumnsCheck, TellsWhenTheFirstLinesGiveNoCodeOrNoAddress) {
+    const EmptyColumnsCase cases[] = {
+        {nationalLayout(3, 1), {0, {0, 0, 0}}, true, "no PostData.INI: every column 0"},
+        {nationalLayout(3, 1), {3, {7, 8, 9}}, false, "the national columns"},
+        {nationalLayout(3, 1), {3, {0, 0, 0}}, true, "a code but never an address"},
+        {nationalLayout(3, 1), {0, {7, 8, 9}}, true, "an address but never a code"},
+        {nationalLayout(120, 100), {3, {7, 8, 9}}, false, "one row of the first 100 is enough"},
+        {nationalLayout(120, 101), {3, {7, 8, 9}}, true, "the 101st line is not looked at"},
+        {nationalLayout(1, 0), {3, {7, 8, 9}}, true, "a place-holder alone is an empty address"},
+        {"", {0, {0, 0, 0}}, false, "an empty file gives no row to ask about"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        test::writeFile(dir / "a.csv", c.file);
+        EXPECT_EQ(input::postalColumnsGiveNothing(dir / "a.csv", c.columns), c.givesNothing)
+            << c.why;
+    }
+}
+
+TEST_F(ImportFixture, EmptyCodesAndAddressesAskBeforeGoingOn) {
+    const std::string question =
+        "郵便番号と住所が空です。PostData.INI の列番号を確認してください。続けますか？";
+    addRow("1111111", "古い住所");
+    const auto before = rows();
+    test::writeFile(dir / "a.csv", nationalLayout(3, 1));
+    const auto noColumnFile = input::readPostalColumns(dir.path());
+
+    ScriptedPrompts prompts;
+    prompts.answers = {Prompts::Answer::No};
+    EXPECT_EQ(input::importPostData(*db, dir / "a.csv", noColumnFile, prompts), std::nullopt);
+    EXPECT_EQ(prompts.asked, std::vector<std::string>{question});
+    EXPECT_EQ(rows(), before);
+
+    prompts.answers = {Prompts::Answer::Yes};
+    EXPECT_EQ(input::importPostData(*db, dir / "a.csv", noColumnFile, prompts), 3);
+    EXPECT_EQ(prompts.asked.size(), 2u);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"|", "|", "|"}));
+
+    // Columns that fit the file: no question.
+    writeColumns("3\r\n7\r\n8\r\n9\r\n");
+    EXPECT_EQ(
+        input::importPostData(*db, dir / "a.csv", input::readPostalColumns(dir.path()), prompts),
+        3);
+    EXPECT_EQ(prompts.asked.size(), 2u);
+    EXPECT_EQ(rows()[0], "0600042|北海道札幌市中央区大通西");
 }
 
 TEST_F(ImportFixture, NationalFile) {

@@ -3,11 +3,17 @@
 #include "app/SettingsCatalogue.h"
 #include "common/EraDate.h"
 #include "common/SettingsFile.h"
+#include "input/PostalImport.h"
+#include "listing/MonthTabs.h"
+#include "statement/Calculation.h"
 #include "statement/StatementList.h"
+#include "statement/StatementRecord.h"
 #include "store/Database.h"
 #include "store/Table.h"
 
 #include "TempDir.h"
+#include "app/ScriptedPrompts.h"
+#include "input/KenAll.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -15,6 +21,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <set>
 
 using namespace torvane;
@@ -85,14 +92,15 @@ TEST_F(SampleStatements, SameSeedSameStatementsOtherSeedOthers) {
 TEST_F(SampleStatements, AmountsAddUpAsTheEditorComputesThem) {
     store::Table list(*db, "Request");
     ASSERT_EQ(list.recordCount(), Count);
-    int finished = 0;
+    int withLines = 0;
+    int bigJobs = 0;
     int inspections = 0;
     for (list.first(); !list.eof(); list.next()) {
         const std::string at = "statement " + std::to_string(list.recNo());
         list.loadCurrent();
-        if (list.isNull("請求額") || list.integer("請求額") == 0)
-            continue;
-        ++finished;
+        if (list.text("作業内容1").empty())
+            continue; // only just received
+        ++withLines;
         int64_t parts = 0;
         int64_t labour = 0;
         int filled = 0;
@@ -120,7 +128,11 @@ TEST_F(SampleStatements, AmountsAddUpAsTheEditorComputesThem) {
             }
         }
         EXPECT_GE(filled, 5) << at;
-        EXPECT_LE(filled, 20) << at;
+        // One job fills every slot but the expense row of slot 35.
+        if (filled > 20) {
+            EXPECT_EQ(filled, 34) << at;
+            ++bigJobs;
+        }
         EXPECT_EQ(list.integer("部品代合計"), parts) << at;
         EXPECT_EQ(list.integer("作業工賃合計"), labour) << at;
         const int64_t tax = (10 * (parts + labour) + 50) / 100;
@@ -142,7 +154,8 @@ TEST_F(SampleStatements, AmountsAddUpAsTheEditorComputesThem) {
         EXPECT_EQ(list.integer("調整額"), adjustment) << at;
         EXPECT_EQ(list.integer("請求額"), parts + labour + tax + adjustment) << at;
     }
-    EXPECT_GE(finished, Count - 3);
+    EXPECT_EQ(withLines, Count - 1);
+    EXPECT_EQ(bigJobs, 1);
     // About one in four is an inspection.
     EXPECT_GT(inspections, Count / 8);
     EXPECT_LT(inspections, Count / 2);
@@ -186,21 +199,69 @@ TEST_F(SampleStatements, KeyAndDatesFollowTheDayOfReceiving) {
     EXPECT_GE(years.size(), 15u);
 }
 
-TEST_F(SampleStatements, TheNewestTwoOrThreeAreUnfinishedAndTheEditorOpensOnTheNewest) {
+TEST_F(SampleStatements, TheNewestTwoOrThreeAreNotDeliveredAndTheEditorOpensOnTheNewest) {
     store::Table list(*db, "Request");
     list.setIndexName("降順");
-    int unfinished = 0;
-    for (list.first(); !list.eof() && list.integer("請求額") == 0; list.next())
-        ++unfinished;
-    EXPECT_GE(unfinished, 2);
-    EXPECT_LE(unfinished, 3);
-    for (; !list.eof(); list.next())
+    list.first();
+    // Only just received: nothing entered, nothing to bill.
+    EXPECT_TRUE(list.text("作業内容1").empty());
+    EXPECT_EQ(list.integer("請求額"), 0);
+    int notDelivered = 0;
+    for (; !list.eof() && list.text("出庫日").empty(); list.next())
+        ++notDelivered;
+    EXPECT_GE(notDelivered, 2);
+    EXPECT_LE(notDelivered, 3);
+    for (list.setRecNo(2); !list.eof(); list.next())
         ASSERT_GT(list.integer("請求額"), 0) << list.recNo();
 
     statement::goToNewestUnfinished(list);
     EXPECT_EQ(list.state(), store::Table::State::Browse);
     EXPECT_EQ(list.recNo(), 1);
-    EXPECT_TRUE(list.text("出庫日").empty());
+}
+
+// Leaving any box of a stored statement in the editor changes none of its fields: every
+// amount and total is what the editor's routines give with the demo's settings.
+TEST_F(SampleStatements, LeavingAnyBoxInTheEditorChangesNothing) {
+    sample::makeExpenseNames(*db);
+    const statement::LiveSettings live{
+        sample::LabourRate, sample::TaxPercent, sjis::lit("消費税無"),
+        statement::expenseLayout(store::Table(*db, "ReExpense").recordCount()).expenseSlotCount};
+    ASSERT_EQ(statement::usableSlots(live.expenseSlotCount), 34);
+
+    store::Table list(*db, "Request");
+    auto fields = [&] {
+        std::vector<sjis::Bytes> out;
+        for (int f = 0; f < list.fieldCount(); ++f)
+            out.push_back(list.value(f).textForm());
+        return out;
+    };
+    for (list.first(); !list.eof(); list.next()) {
+        list.loadCurrent();
+        const auto stored = fields();
+        auto leave = [&](const std::string& box, const std::function<void()>& step) {
+            list.edit();
+            step();
+            const auto after = fields();
+            for (int f = 0; f < list.fieldCount(); ++f)
+                EXPECT_EQ(after[static_cast<size_t>(f)], stored[static_cast<size_t>(f)])
+                    << "statement " << list.recNo() << ", leaving " << box << ": "
+                    << list.field(f).name;
+            list.cancel();
+        };
+        leave("調整額", [&] { statement::AdjustmentStep(list); });
+        leave("部品代合計", [&] { statement::PartCalc(list, 0, live); });
+        leave("作業工賃合計", [&] { statement::DataCalc(list, 0, live); });
+        for (int slot = 1; slot <= statement::usableSlots(live.expenseSlotCount); ++slot) {
+            if (list.text("作業内容" + std::to_string(slot)).empty())
+                continue;
+            leave("数量" + std::to_string(slot), [&] { statement::PartCalc(list, slot, live); });
+            leave("時間" + std::to_string(slot), [&] { statement::DataCalc(list, slot, live); });
+        }
+        if (list.text("車検") == "True") {
+            leave("自賠責", [&] { statement::InspectionStep(list, live); });
+            leave("お預り", [&] { statement::DepositStep(list); });
+        }
+    }
 }
 
 TEST_F(SampleStatements, TextsComeFromTheWorkshopsListsAndReadAsTheyShould) {
@@ -274,6 +335,7 @@ TEST(SampleData, SettingsFilesAreShiftJisWithCrLf) {
         {files::User, {}, 7},
         {files::Charge, {}, 5},
         {files::Exp, {}, 6},
+        {input::PostalColumnsFile, {"3", "7", "8", "9"}, 4},
     };
     for (const auto& e : expects) {
         const auto path = dir / e.file;
@@ -299,8 +361,6 @@ TEST(SampleData, SettingsFilesAreShiftJisWithCrLf) {
         for (const auto& l : lines->list())
             EXPECT_FALSE(l.empty()) << e.file;
     }
-    // The company's postal code is the second line of User.INI.
-    EXPECT_EQ(settings::read(dir / files::User)->line(2).size(), 8u);
 }
 
 TEST(SampleData, ItemMasterAndExpenseNames) {
@@ -380,4 +440,65 @@ TEST(SampleData, DemoDirectoryIsMadeOnceAndThenLeftAlone) {
     store::Table list(*db, "Request");
     EXPECT_EQ(list.recordCount(), 25);
     EXPECT_TRUE(list.locatePrefix("氏名", sjis::lit("変更済み")));
+}
+
+TEST(SampleData, DemoColumnFileLoadsTheNationalPostalCodes) {
+    SKIP_WITHOUT_KEN_ALL();
+    TempDir dir;
+    ASSERT_TRUE(sample::makeDemoDirectory(dir.path(), 5, 1, 2026y / December / 11d));
+    auto db = store::Database::open(dir / files::Database);
+    ScriptedPrompts prompts;
+    EXPECT_EQ(input::importPostData(*db, test::kenAllCsv(), input::readPostalColumns(dir.path()),
+                                    prompts),
+              124825);
+    EXPECT_TRUE(prompts.asked.empty());
+    store::Table postal(*db, "PostData");
+    ASSERT_TRUE(postal.locatePrefix("郵便番号７桁", "1430016"));
+    EXPECT_EQ(utf8(postal.text("住所")), "東京都大田区大森北");
+    // Every row has its seven-digit code and an address.
+    store::Statement empty =
+        db->prepare("SELECT count(*) FROM PostData WHERE "
+                    "length(\"郵便番号７桁\") <> 7 OR ifnull(\"住所\", '') = ''");
+    ASSERT_TRUE(empty.step());
+    EXPECT_EQ(sqlite3_column_int(empty.get(), 0), 0);
+}
+
+// A workshop that started with the program a few months ago: a handful of month tabs, the
+// editor opening on the statement received today, and one statement long enough to show
+// the rows of slots 31 to 34.
+TEST(SampleData, DemoStatementsFillTheLastFewMonths) {
+    TempDir dir;
+    const year_month_day today = 2026y / December / 11d;
+    ASSERT_TRUE(sample::makeDemoDirectory(dir.path(), 40, 1989, today));
+    auto db = store::Database::open(dir / files::Database);
+    store::Table list(*db, "Request");
+    ASSERT_EQ(list.recordCount(), 40);
+
+    const int64_t earliestKey = 20260711; // the day after the same day five months back
+    list.first();
+    const sjis::Bytes earliest = list.text("作成日");
+    EXPECT_GE(list.integer("項番"), earliestKey);
+    list.last();
+    EXPECT_EQ(list.integer("項番"), 20261211);
+    const auto tabs = listing::buildMonthTabs(earliest, list.text("作成日"), 0, {2026, 12, 11});
+    EXPECT_GE(tabs.size(), 4u);
+    EXPECT_LE(tabs.size(), 6u);
+
+    int longStatements = 0;
+    for (list.first(); !list.eof(); list.next()) {
+        if (list.text("作業内容31").empty() || list.text("作業内容34").empty())
+            continue;
+        ++longStatements;
+        EXPECT_GT(list.integer("作業工賃34") + list.integer("部品代34"), 0);
+        EXPECT_GT(list.integer("請求額"), 0);
+        EXPECT_FALSE(list.text("出庫日").empty());
+    }
+    EXPECT_EQ(longStatements, 1);
+
+    list.setIndexName("降順");
+    statement::goToNewestUnfinished(list);
+    EXPECT_EQ(list.recNo(), 1);
+    EXPECT_EQ(list.integer("項番"), 20261211);
+    EXPECT_EQ(list.integer("請求額"), 0);
+    EXPECT_TRUE(list.text("作業内容1").empty());
 }
