@@ -44,15 +44,19 @@ int eraOf(const Date& d) {
 }
 
 sjis::Bytes format(int year, int month, int day) {
+    // Before 明治 01 there is no era to name: the western year stands alone, so that the
+    // text reads back as the same date (an era year of 0 or less would not).
     const Era& e = Eras[eraOf({year, month, day})];
+    const bool eraYear = year > e.offset;
     char numbers[64];
-    std::snprintf(numbers, sizeof numbers, "%02d", year - e.offset);
+    std::snprintf(numbers, sizeof numbers, "%0*d", eraYear ? 2 : 4,
+                  eraYear ? year - e.offset : year);
     char m[16];
     char d[16];
     std::snprintf(m, sizeof m, "%02d", month);
     std::snprintf(d, sizeof d, "%02d", day);
-    return sjis::lit(e.name) + numbers + sjis::lit("年") + m + sjis::lit("月") + d +
-           sjis::lit("日");
+    return (eraYear ? sjis::lit(e.name) : sjis::Bytes()) + numbers + sjis::lit("年") + m +
+           sjis::lit("月") + d + sjis::lit("日");
 }
 
 sjis::Bytes changeChar(std::string_view text) {

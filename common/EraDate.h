@@ -36,7 +36,10 @@ inline constexpr int EraCount = 5;
 int eraOf(const Date& date);
 
 // The era date text with half-width digits, pattern gggee"年"mm"月"dd"日": era name,
-// era year in at least two digits, month and day in two.
+// era year in at least two digits, month and day in two. A year before 明治 01 (1868)
+// has no era: it is written as the western year in at least four digits, "1000年01月01日".
+// CharToDate reads every text of this form back as the date it was made from (years from
+// 1 on; CharToDate never gives a year below 1).
 sjis::Bytes format(int year, int month, int day);
 inline sjis::Bytes format(const Date& d) {
     return format(d.year, d.month, d.day);

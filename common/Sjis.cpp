@@ -3,7 +3,10 @@
 #include <QString>
 
 #include <cerrno>
+#include <cstdint>
 #include <iconv.h>
+#include <unordered_map>
+#include <vector>
 
 namespace torvane::sjis {
 namespace {
@@ -140,32 +143,126 @@ char32_t decodeUtf8(std::string_view s) {
     }
 }
 
-} // namespace
+// Codes that share their character with another code. CP932 has a few characters twice
+// (NEC's row 13 beside JIS row 2, the NEC-selected IBM extensions beside IBM's own);
+// iconv decodes both codes to one character and encodes it back to one of them, its
+// plain code. Every other code of such a character is written as the character followed
+// by a variation selector: U+FE00 for the lowest other code, U+FE01 for the next. The
+// text still shows the right glyph (a selector alone draws nothing) and goes back out as
+// the code it came in as. The table is asked of iconv once, so that it matches the
+// converter in use.
+class SharedCodes {
+public:
+    static constexpr size_t MaxSelectors = 16; // U+FE00..U+FE0F
 
-std::optional<std::string> toUtf8(std::string_view cp932) {
-    if (isAscii(cp932))
-        return std::string(cp932);
-    std::string out;
-    out.reserve(cp932.size() * 3 / 2);
-    const char* in = cp932.data();
-    size_t left = cp932.size();
-    if (!decoder().run(in, left, out))
-        return std::nullopt;
-    return out;
+    SharedCodes()
+        : selectorOf_(0x10000, 0) {
+        Converter toUtf8("UTF-8", "CP932");
+        Converter toCp932("CP932", "UTF-8");
+        const auto consider = [&](const std::string& code) {
+            const char* in = code.data();
+            size_t left = code.size();
+            std::string utf8;
+            if (!toUtf8.run(in, left, utf8) || utf8.empty())
+                return;
+            const char* back = utf8.data();
+            size_t backLeft = utf8.size();
+            std::string again;
+            if (toCp932.run(back, backLeft, again) && again == code)
+                return;
+            others_[decodeUtf8(utf8)].push_back(key(code));
+        };
+        for (int b = 0; b < 0x100; ++b)
+            if (!isLeadByte(static_cast<unsigned char>(b)))
+                consider(std::string(1, static_cast<char>(b)));
+        for (int lead = 0x81; lead <= 0xFC; ++lead) {
+            if (!isLeadByte(static_cast<unsigned char>(lead)))
+                continue;
+            for (int trail = 0x40; trail <= 0xFC; ++trail)
+                consider({static_cast<char>(lead), static_cast<char>(trail)});
+        }
+        // The codes were visited in ascending order: each list is sorted already.
+        for (const auto& entry : others_)
+            for (size_t i = 0; i < entry.second.size() && i < MaxSelectors; ++i)
+                selectorOf_[entry.second[i]] = static_cast<uint8_t>(i + 1);
+    }
+
+    // 1 + the selector index of a code that is not its character's plain code, else 0.
+    uint8_t selector(uint16_t code) const { return selectorOf_[code]; }
+
+    // The code written as character `c` followed by selector `index`, if there is one.
+    std::optional<uint16_t> code(char32_t c, size_t index) const {
+        const auto it = others_.find(c);
+        if (it == others_.end() || index >= it->second.size() || index >= MaxSelectors)
+            return std::nullopt;
+        return it->second[index];
+    }
+
+    static uint16_t key(std::string_view code) {
+        const auto b = [&](size_t i) { return static_cast<unsigned char>(code[i]); };
+        return code.size() == 1 ? b(0) : static_cast<uint16_t>(b(0) << 8 | b(1));
+    }
+
+private:
+    std::vector<uint8_t> selectorOf_;
+    std::unordered_map<char32_t, std::vector<uint16_t>> others_;
+};
+
+const SharedCodes& sharedCodes() {
+    static const SharedCodes table;
+    return table;
 }
 
-Bytes fromUtf8(std::string_view utf8, bool* lossless) {
-    if (lossless)
-        *lossless = true;
-    if (isAscii(utf8))
-        return Bytes(utf8);
-    Bytes out;
-    out.reserve(utf8.size());
+// U+FE00 + i in UTF-8 is EF B8 80+i.
+bool isSelectorAt(std::string_view utf8, size_t pos) {
+    return pos + 3 <= utf8.size() && utf8[pos] == '\xEF' && utf8[pos + 1] == '\xB8' &&
+           static_cast<unsigned char>(utf8[pos + 2]) >= 0x80 &&
+           static_cast<unsigned char>(utf8[pos + 2]) <= 0x8F;
+}
+
+// Appends the UTF-8 form of cp932 from `pos` on. Stops at the first byte that starts no
+// CP932 character, leaving `pos` at it, and returns false; true when all is converted.
+bool decodeFrom(std::string_view cp932, size_t& pos, std::string& out) {
+    const SharedCodes& shared = sharedCodes();
+    // Plain stretches go to iconv whole; a shared code is written with its selector. The
+    // walk pairs bytes as iconv does, up to the first invalid byte, where iconv stops.
+    const auto plain = [&](size_t end) {
+        const char* in = cp932.data() + pos;
+        size_t left = end - pos;
+        const bool ok = decoder().run(in, left, out);
+        pos = static_cast<size_t>(in - cp932.data());
+        return ok;
+    };
+    size_t i = pos;
+    while (i < cp932.size()) {
+        const size_t len =
+            isLeadByte(static_cast<unsigned char>(cp932[i])) && i + 1 < cp932.size() ? 2 : 1;
+        const uint8_t selector = shared.selector(SharedCodes::key(cp932.substr(i, len)));
+        if (selector == 0) {
+            i += len;
+            continue;
+        }
+        if (!plain(i))
+            return false;
+        if (!plain(i + len))
+            return false;
+        appendUtf8(out, 0xFE00 + selector - 1);
+        i = pos;
+    }
+    return plain(cp932.size());
+}
+
+// UTF-8 to CP932 for text without selectors.
+void encodePlain(std::string_view utf8, Bytes& out, bool& lossless) {
+    if (isAscii(utf8)) {
+        out += utf8;
+        return;
+    }
     // Fast path: the whole text at once; the slow path below only when iconv stops.
     const char* in = utf8.data();
     size_t left = utf8.size();
     if (encoder().run(in, left, out))
-        return out;
+        return;
     size_t pos = static_cast<size_t>(in - utf8.data());
     while (pos < utf8.size()) {
         const size_t len =
@@ -176,33 +273,77 @@ Bytes fromUtf8(std::string_view utf8, bool* lossless) {
             appendUtf8(variant, cp932Variant(decodeUtf8(one)));
             if (variant == one || !encodeOne(variant, out)) {
                 out += '?';
-                if (lossless)
-                    *lossless = false;
+                lossless = false;
             }
         }
         pos += len;
     }
+}
+
+} // namespace
+
+std::optional<std::string> toUtf8(std::string_view cp932) {
+    if (isAscii(cp932))
+        return std::string(cp932);
+    std::string out;
+    out.reserve(cp932.size() * 3 / 2);
+    size_t pos = 0;
+    if (!decodeFrom(cp932, pos, out))
+        return std::nullopt;
+    return out;
+}
+
+Bytes fromUtf8(std::string_view utf8, bool* lossless) {
+    bool kept = true;
+    Bytes out;
+    out.reserve(utf8.size());
+    // A selector after a character that has another code stands for that code; any other
+    // selector is a character CP932 lacks.
+    size_t start = 0;
+    for (size_t at = utf8.find('\xEF'); at != std::string_view::npos;
+         at = utf8.find('\xEF', at + 1)) {
+        if (!isSelectorAt(utf8, at))
+            continue;
+        size_t charStart = at;
+        while (charStart > start &&
+               (static_cast<unsigned char>(utf8[charStart - 1]) & 0xC0) == 0x80)
+            --charStart;
+        if (charStart > start)
+            --charStart;
+        const std::string_view character = utf8.substr(charStart, at - charStart);
+        const auto code = character.empty() || character.size() > 4
+                              ? std::nullopt
+                              : sharedCodes().code(decodeUtf8(character),
+                                                   static_cast<unsigned char>(utf8[at + 2]) - 0x80);
+        if (!code)
+            continue;
+        encodePlain(utf8.substr(start, charStart - start), out, kept);
+        if (*code > 0xFF)
+            out += static_cast<char>(*code >> 8);
+        out += static_cast<char>(*code & 0xFF);
+        start = at + 3;
+        at += 2;
+    }
+    encodePlain(utf8.substr(start), out, kept);
+    if (lossless)
+        *lossless = kept;
     return out;
 }
 
 QString toQString(std::string_view cp932) {
     if (isAscii(cp932))
         return QString::fromLatin1(cp932.data(), static_cast<qsizetype>(cp932.size()));
-    if (auto utf8 = toUtf8(cp932))
-        return QString::fromUtf8(utf8->data(), static_cast<qsizetype>(utf8->size()));
-    // Invalid somewhere: convert piece by piece, escaping each byte iconv refuses.
+    // Each byte that starts no CP932 character is kept as a lone surrogate.
     QString result;
-    const char* in = cp932.data();
-    size_t left = cp932.size();
-    while (left > 0) {
+    size_t pos = 0;
+    for (;;) {
         std::string out;
-        const bool done = decoder().run(in, left, out);
+        const bool done = decodeFrom(cp932, pos, out);
         result += QString::fromUtf8(out.data(), static_cast<qsizetype>(out.size()));
         if (done)
             break;
-        result += QChar(static_cast<char16_t>(0xDC00 + static_cast<unsigned char>(*in)));
-        ++in;
-        --left;
+        result += QChar(static_cast<char16_t>(0xDC00 + static_cast<unsigned char>(cp932[pos])));
+        ++pos;
     }
     return result;
 }

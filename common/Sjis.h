@@ -8,7 +8,11 @@
 //
 // Nothing is lost on the way: a byte sequence that is not valid CP932 travels through
 // QString as lone surrogates U+DC80..U+DCFF (one per byte) and comes back unchanged, and
-// the database keeps such a text as a blob of its raw bytes.
+// the database keeps such a text as a blob of its raw bytes. A code that shares its
+// character with another code (87 90 and 81 E0 are both ≒, ED 40 and FA 5C both 纊) and
+// is not the one that character encodes to travels as the character followed by a
+// variation selector U+FE00.. (in QString and in UTF-8 alike), so it shows as itself and
+// comes back as the code it was.
 
 #include <optional>
 #include <string>
@@ -31,7 +35,8 @@ constexpr bool isLeadByte(unsigned char c) noexcept {
 // CP932 to UTF-8; empty optional when the bytes are not valid CP932.
 std::optional<std::string> toUtf8(std::string_view cp932);
 
-// UTF-8 to CP932. Characters CP932 lacks become "?"; `lossless` (when given) tells
+// UTF-8 to CP932 (a character with a variation selector as written by toUtf8 becomes the
+// code it was read from). Characters CP932 lacks become "?"; `lossless` (when given) tells
 // whether every character was kept. The usual JIS/Unicode variants of the wave dash,
 // double bar, minus, dash, cent, pound and not sign map to their CP932 forms.
 Bytes fromUtf8(std::string_view utf8, bool* lossless = nullptr);

@@ -16,8 +16,13 @@ std::string errorText(sqlite3* db, int rc) {
         return "キー違反です。";
     if (primary == SQLITE_FULL)
         return "ディスクがいっぱいです。";
-    if (primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_CANTOPEN)
+    if (primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_CANTOPEN) {
+        const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+        if (file && *file)
+            if (auto problem = accessProblem(file, rc))
+                return *problem;
         return "データベースに書き込めません (" + std::to_string(rc) + ")";
+    }
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
         return "データベースが他のプログラムに使われています。";
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
@@ -36,7 +41,6 @@ int pragmaInt(sqlite3* db, const char* sql) {
 }
 
 void configure(sqlite3* db) {
-    sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 2000);
     // A post that has returned survives a killed process and a power cut.
     sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
@@ -45,6 +49,33 @@ void configure(sqlite3* db) {
 }
 
 } // namespace
+
+std::optional<std::string> accessProblem(const std::filesystem::path& file, int rc, bool creating) {
+    std::filesystem::path folder = file.parent_path();
+    if (folder.empty())
+        folder = ".";
+    const std::string fileName = "'" + file.string() + "'";
+    const std::string folderName = "'" + folder.string() + "'";
+    const int primary = rc & 0xFF;
+    if (primary != SQLITE_READONLY && primary != SQLITE_PERM && primary != SQLITE_CANTOPEN)
+        return std::nullopt;
+    if (creating)
+        return "フォルダ " + folderName + " に書き込めないため、データベース " + fileName +
+               " を作成できません。フォルダに書き込めるようにしてください。";
+    if (rc == SQLITE_READONLY_DIRECTORY)
+        return "フォルダ " + folderName + " に書き込めないため、データベース " + fileName +
+               " を使えません。フォルダに書き込めるようにしてください。";
+    if (primary == SQLITE_CANTOPEN) {
+        const std::string name = file.filename().string();
+        return "データベース " + fileName + " の作業ファイル (" + name + "-wal, " + name +
+               "-shm) をフォルダ " + folderName +
+               " に作れません。フォルダに書き込めるようにしてください。";
+    }
+    if (primary == SQLITE_PERM)
+        return "データベース " + fileName + " に書き込む権限がありません。";
+    return "データベース " + fileName +
+           " は読み取り専用のため、書き込めません。ファイルに書き込めるようにしてください。";
+}
 
 void check(sqlite3* db, int rc) {
     if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE)
@@ -216,8 +247,14 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file) {
         std::filesystem::remove(temp, ec);
         int rc =
             sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_close(db);
+            std::filesystem::remove(temp, ec);
+            if (auto problem = accessProblem(file, rc, true))
+                throw StoreError(*problem);
+            throw StoreError(named(file, "を作成できません (" + std::to_string(rc) + ")。"));
+        }
         try {
-            check(db, rc);
             createSchema(db);
         } catch (const StoreError& e) {
             sqlite3_close(db);
@@ -233,30 +270,43 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file) {
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close(db);
+        if (auto problem = accessProblem(file, rc))
+            throw StoreError(*problem);
         throw StoreError(named(file, "を開けません (" + std::to_string(rc) + ")。"));
     }
-    auto refuse = [&](const std::string& text) {
+    sqlite3_extended_result_codes(db, 1);
+    const auto fail = [&](const std::string& message) {
         sqlite3_close(db);
-        throw StoreError(named(file, text));
+        throw StoreError(message);
     };
+    auto refuse = [&](const std::string& text) { fail(named(file, text)); };
 
-    // Look before touching: nothing below writes until the file is known to be ours.
-    Statement probe;
-    try {
-        probe = Statement(db, "PRAGMA application_id");
-        probe.step();
-    } catch (const StoreError&) {
-        probe = Statement();
+    // Look before touching: nothing below writes until the file is known to be ours. A
+    // first read that fails for want of rights (a WAL file needs its working files beside
+    // it) says so: the contents are not to blame.
+    sqlite3_stmt* probe = nullptr;
+    rc = sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &probe, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(probe);
+    const int appId = rc == SQLITE_ROW ? sqlite3_column_int(probe, 0) : 0;
+    sqlite3_finalize(probe);
+    if (rc != SQLITE_ROW) {
+        if (auto problem = accessProblem(file, rc))
+            fail(*problem);
         refuse("はデータベースではないか、壊れています。");
     }
-    const int appId = sqlite3_column_int(probe.get(), 0);
-    probe = Statement();
     if (appId != schema::ApplicationId)
         refuse("は Torvane のデータベースではありません。");
     const int version = pragmaInt(db, "PRAGMA user_version");
-    if (version > schema::Version || version < 1)
+    if (version > schema::Version)
         refuse("はこのプログラムより新しい版のデータベースです (版 " + std::to_string(version) +
                ")。");
+    // Our files get their version in the transaction that makes their tables, so a file
+    // without one was left unfinished or made by other means.
+    if (version < 1)
+        refuse("は版の記録がないデータベースです (版 " + std::to_string(version) + ")。" +
+               "作成が途中で止まったか、空のデータベースです。" +
+               "ファイルはそのままにしてあります。");
     for (const auto& t : schema::tables()) {
         Statement st(db, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?");
         st.bindText(1, t.name);
@@ -265,6 +315,10 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file) {
             refuse("にテーブル '" + t.name + "' がありません。");
         }
     }
+
+    // SQLite opens a file it may not write for reading only; every save would fail.
+    if (sqlite3_db_readonly(db, "main") == 1)
+        fail(*accessProblem(file, SQLITE_READONLY));
 
     configure(db);
     auto database = std::unique_ptr<Database>(new Database(db, file));

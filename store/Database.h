@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,11 +39,20 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
+// The message for a database that cannot be used for a reason outside its contents:
+// no right to write the file, a folder that cannot be written, working files ("-wal",
+// "-shm") that cannot be made beside it. It names the file, and the folder when that is
+// to blame; `creating` for a new file. Nothing when `rc` (an extended SQLite result code)
+// is no such reason.
+std::optional<std::string> accessProblem(const std::filesystem::path& file, int rc,
+                                         bool creating = false);
+
 class Database {
 public:
     // Opens the file, creating it with every table when it does not exist. A file that is
-    // no database of ours, one of a newer version, or one missing a table is refused with
-    // a StoreError naming it, and is left exactly as it was.
+    // no database of ours, one of a newer or unknown version, one missing a table, or one
+    // that cannot be written (see accessProblem) is refused with a StoreError naming it,
+    // and is left exactly as it was.
     static std::unique_ptr<Database> open(const std::filesystem::path& file);
     ~Database();
     Database(const Database&) = delete;

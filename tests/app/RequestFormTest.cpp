@@ -48,6 +48,7 @@ private slots:
     void closeWithEachAnswer_data();
     void closeWithEachAnswer();
     void requestIniWithFiveLinesTurnsTheOptionalFieldsOff();
+    void requestIniLineFiveGoesBackAsItCameIn();
     void optionalFieldsSwitch();
     void garbledSettingsFilesDoNotStopTheStart();
     void expenseNamesReserveSlots();
@@ -265,6 +266,19 @@ void RequestFormTest::requestIniWithFiveLinesTurnsTheOptionalFieldsOff() {
     QVERIFY(f.form->close());
     QCOMPARE(slurp(f.dir / files::Request),
              "False\r\nTrue\r\n7\r\nTrue\r\n" + sjis::lit("自動車登録番号") + "\r\n0\r\n");
+}
+
+void RequestFormTest::requestIniLineFiveGoesBackAsItCameIn() {
+    // The field the personal filter searches, through the combo box and back: 纊 as the
+    // NEC-selected IBM extension (ED 40, not FA 5C), ≒ from NEC's row 13 (87 90, not
+    // 81 E0), and a byte that is no character.
+    const sjis::Bytes field = sjis::Bytes("\xED\x40\x87\x90") + "\xA0" + sjis::lit("氏名");
+    Fixture f;
+    put(f.dir / files::Request, "False\r\nFalse\r\n0\r\nFalse\r\n" + field + "\r\n1\r\n");
+    f.start();
+    QVERIFY(f.form->close());
+    QCOMPARE(slurp(f.dir / files::Request),
+             "False\r\nFalse\r\n0\r\nFalse\r\n" + field + "\r\n1\r\n");
 }
 
 void RequestFormTest::optionalFieldsSwitch() {

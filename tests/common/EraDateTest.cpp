@@ -67,3 +67,29 @@ TEST(EraDate, FormatsEraBoundaries) {
         EXPECT_EQ(era::dateText(c.date), sjis::lit(c.text)) << c.text;
     EXPECT_EQ(era::format(2000 + 2018 + 100 - 2018 + 18, 1, 1).substr(4, 3), "100");
 }
+
+TEST(EraDate, EveryYearReadsBackAsItself) {
+    struct Case {
+        era::Date date;
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {{1, 1, 1}, "０００１年０１月０１日", "the first year: no era, the western year"},
+        {{1000, 1, 1}, "１０００年０１月０１日", "typed as 1000/1/1"},
+        {{1867, 12, 31}, "１８６７年１２月３１日", "the last year before 明治"},
+        {{1868, 1, 1}, "明治０１年０１月０１日", "明治 from the first day of 1868"},
+        {{1868, 1, 25}, "明治０１年０１月２５日", "no later start within the year"},
+        {{9999, 12, 31}, "令和７９８１年１２月３１日", "the era year grows past two digits"},
+        {{12345, 6, 7}, "令和１０３２７年０６月０７日", "five-digit years too"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(era::dateText(c.date), sjis::lit(c.text)) << c.reason;
+        EXPECT_EQ(era::CharToDate(era::dateText(c.date), Today), c.date) << c.reason;
+        EXPECT_EQ(era::CharToDate(era::format(c.date), Today), c.date) << c.reason;
+    }
+    // The form the calendar stores after a typed date: what was typed, read back.
+    for (const char* typed : {"1/1/1", "1000/1/1", "1867/12/31", "1868/1/1", "9999/12/31"}) {
+        const era::Date d = era::CharToDate(sjis::lit(typed), Today);
+        EXPECT_EQ(era::CharToDate(era::dateText(d), Today), d) << typed;
+    }
+}

@@ -1,5 +1,7 @@
 #include "common/Sjis.h"
 
+#include "Cp932Sequences.h"
+
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -54,4 +56,64 @@ TEST(Sjis, InvalidBytesSurviveTheWayThroughQString) {
     bool lossless = false;
     EXPECT_EQ(sjis::fromQString(shown, &lossless), broken);
     EXPECT_TRUE(lossless);
+}
+
+TEST(Sjis, EveryShortSequenceGoesBackOutAsItCameIn) {
+    const auto sequences = everyShortCp932Sequence();
+    ASSERT_EQ(sequences.size(), 33024u);
+    std::vector<std::string> viaQString, viaUtf8;
+    for (const auto& bytes : sequences) {
+        bool lossless = false;
+        if (sjis::fromQString(sjis::toQString(bytes), &lossless) != bytes || !lossless)
+            viaQString.push_back(hexBytes(bytes));
+        // The database keeps valid text as UTF-8 and anything else as its raw bytes.
+        if (const auto utf8 = sjis::toUtf8(bytes)) {
+            if (sjis::fromUtf8(*utf8, &lossless) != bytes || !lossless)
+                viaUtf8.push_back(hexBytes(bytes));
+        }
+    }
+    EXPECT_EQ(viaQString.size(), 0u) << "first: " << (viaQString.empty() ? "" : viaQString[0]);
+    EXPECT_EQ(viaUtf8.size(), 0u) << "first: " << (viaUtf8.empty() ? "" : viaUtf8[0]);
+}
+
+TEST(Sjis, CodesSharingACharacterShowItAndKeepTheirBytes) {
+    struct Case {
+        const char* code;  // as read
+        const char* plain; // the code the character is typed as
+        const char* shown; // the character on screen
+        const char* reason;
+    } cases[] = {
+        {"\x87\x90", "\x81\xE0", "≒", "NEC row 13 beside JIS row 2"},
+        {"\xED\x40", "\xFA\x5C", "纊", "NEC-selected IBM extension beside IBM's own"},
+        {"\xEE\xEF", "\xFA\x40", "ⅰ", "small roman numeral, NEC-selected"},
+        {"\xFA\x4A", "\x87\x54", "Ⅰ", "IBM roman numeral beside NEC's"},
+        {"\xFA\x58", "\x87\x8A", "㈱", "IBM beside NEC row 13"},
+        {"\x87\x9A", "\x81\xE6", "∵", "first of two other codes"},
+        {"\xFA\x5B", "\x81\xE6", "∵", "second of two other codes"},
+        {"\xEE\xF9", "\x81\xCA", "￢", "first of two other codes"},
+        {"\xFA\x54", "\x81\xCA", "￢", "second of two other codes"},
+    };
+    for (const auto& c : cases) {
+        const sjis::Bytes code(c.code), plain(c.plain);
+        const QString shown = sjis::toQString(code);
+        EXPECT_TRUE(shown.startsWith(QString::fromUtf8(c.shown))) << c.reason;
+        EXPECT_EQ(sjis::fromQString(shown), code) << c.reason;
+        EXPECT_EQ(sjis::fromUtf8(*sjis::toUtf8(code)), code) << c.reason;
+        // Two codes of one character differ as text, and the typed character is the plain code.
+        EXPECT_NE(shown, sjis::toQString(plain)) << c.reason;
+        EXPECT_EQ(sjis::toQString(plain), QString::fromUtf8(c.shown)) << c.reason;
+        EXPECT_EQ(sjis::fromUtf8(c.shown), plain) << c.reason;
+        // In the middle of a text, beside invalid bytes too.
+        const sjis::Bytes text = sjis::lit("氏名") + code + "\xA0" + code + sjis::lit("様");
+        EXPECT_EQ(sjis::fromQString(sjis::toQString(text)), text) << c.reason;
+    }
+}
+
+TEST(Sjis, ASelectorAfterACharacterWithOneCodeIsNotCp932) {
+    bool lossless = true;
+    EXPECT_EQ(sjis::fromQString(QString::fromUtf8("A\uFE00漢"), &lossless), "A?" + sjis::lit("漢"));
+    EXPECT_FALSE(lossless);
+    // ∵ has two other codes; a third selector names none.
+    EXPECT_EQ(sjis::fromUtf8("∵\uFE02", &lossless), sjis::lit("∵") + "?");
+    EXPECT_FALSE(lossless);
 }

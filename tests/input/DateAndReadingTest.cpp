@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableView>
 
 using namespace torvane;
 using namespace test;
@@ -50,6 +51,7 @@ private slots:
     void monthFieldKeepsTheDayInTheMonth();
     void clickPicksAndTheCloseBoxPicksNothing();
     void dateBoxesOpenTheCalendar();
+    void aDateBeforeMeijiIsPickedAsItself();
     void leavingTheExpiryFillsTheCheckDate();
     void leavingTheStatementDateWritesReceptionNumbers();
     void typedNamesFillTheReading();
@@ -138,6 +140,27 @@ void DateAndReadingTest::dateBoxesOpenTheCalendar() {
     QTest::mouseDClick(f.edit("入庫日"), Qt::LeftButton);
     QTest::qWait(50);
     QCOMPARE(f.text("入庫日"), std::string("平成１２年０３月１０日"));
+}
+
+void DateAndReadingTest::aDateBeforeMeijiIsPickedAsItself() {
+    Fixture f;
+    f.start();
+    f.trigger("NavInsert");
+    commit(f.edit("入庫日"), q("1000/1/1"));
+    era::Date opened;
+    ModalAnswerer pick([&](QDialog* d) {
+        auto* dialog = static_cast<TDateSDlg*>(d);
+        opened = dialog->calendarDate();
+        // A click on the day the calendar opened at.
+        auto* days = dialog->calendar()->findChild<QTableView*>();
+        QTest::mouseClick(days->viewport(), Qt::LeftButton, {},
+                          days->visualRect(days->currentIndex()).center());
+    });
+    QTest::mouseDClick(f.edit("入庫日"), Qt::LeftButton);
+    QTest::qWait(50);
+    QCOMPARE(opened, (era::Date{1000, 1, 1}));
+    QCOMPARE(f.text("入庫日"), std::string("１０００年０１月０１日"));
+    QCOMPARE(era::CharToDate(f.form->statements().text("入庫日")), (era::Date{1000, 1, 1}));
 }
 
 void DateAndReadingTest::leavingTheExpiryFillsTheCheckDate() {

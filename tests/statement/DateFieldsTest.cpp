@@ -59,6 +59,30 @@ TEST_F(Statement, CheckDateOfTheTwentyNinthOfFebruaryMayNotExist) {
     EXPECT_TRUE(t.isNull("点検日"));
 }
 
+TEST_F(Statement, CheckDateOfAnyYearReadsBackAsItself) {
+    // An expiry typed in the year of `today`, month to come: the check is a year on.
+    struct Case {
+        int year;
+        const char* typed;
+        const char* check;
+    } cases[] = {
+        {1, "1/8/10", "０００２年０８月１０日"},
+        {1000, "1000/8/10", "１００１年０８月１０日"},
+        {1867, "1867/8/10", "明治０１年０８月１０日"},
+        {1868, "1868/8/10", "明治０２年０８月１０日"},
+        {9999, "9999/8/10", "令和７９８２年０８月１０日"},
+    };
+    for (const auto& c : cases) {
+        t.setNull("点検日");
+        t.setText("車検期限", sjis::lit(c.typed));
+        const era::Date today{c.year, 5, 1};
+        EXPECT_FALSE(fillCheckDate(t, today)) << c.typed;
+        EXPECT_EQ(t.text("点検日"), sjis::lit(c.check)) << c.typed;
+        EXPECT_EQ(era::CharToDate(t.text("点検日"), today), (era::Date{c.year + 1, 8, 10}))
+            << c.typed;
+    }
+}
+
 TEST_F(Statement, ReceptionNumbersGoIntoEmptyFieldsAndCountUp) {
     const era::Date today{2026, 12, 11};
     t.setText("作成日", sjis::lit("平成１７年０７月２５日"));

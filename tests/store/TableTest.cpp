@@ -2,6 +2,7 @@
 #include "store/Database.h"
 #include "store/StoreError.h"
 
+#include "Cp932Sequences.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -269,8 +270,7 @@ TEST_F(TableTest, ListenersHearMovesFieldsAndStates) {
     EXPECT_EQ(records, 2);
 }
 
-TEST_F(TableTest, WalksNeverSeeStaleValues)
-{
+TEST_F(TableTest, WalksNeverSeeStaleValues) {
     request.setIndexName("降順");
     for (int i = 0; i < 200; ++i) {
         request.append();
@@ -311,4 +311,61 @@ TEST_F(TableTest, WalksNeverSeeStaleValues)
     expected[69] = 7;
     expected.erase(expected.begin() + 70);
     EXPECT_EQ(walk(), expected);
+}
+
+TEST_F(TableTest, EveryShortSequenceComesBackFromTheFileAsItWentIn) {
+    std::vector<int> textFields;
+    for (int f = 0; f < request.fieldCount(); ++f)
+        if (request.field(f).type == FieldType::Text)
+            textFields.push_back(f);
+    ASSERT_FALSE(textFields.empty());
+    const auto sequences = everyShortCp932Sequence();
+    // As many sequences to a record as it has text fields, each in a field of its own.
+    int key = 0;
+    for (size_t i = 0; i < sequences.size(); i += textFields.size()) {
+        request.append();
+        request.setInteger("項番", ++key);
+        for (size_t k = 0; k < textFields.size() && i + k < sequences.size(); ++k)
+            request.setValue(textFields[k], Value(sequences[i + k]));
+        request.post();
+    }
+    Table again(*db, "Request");
+    std::vector<std::string> changed;
+    size_t i = 0;
+    for (int pos = 0; pos < again.recordCount(); ++pos, i += textFields.size()) {
+        const std::vector<Value> row = again.readRow(pos);
+        for (size_t k = 0; k < textFields.size() && i + k < sequences.size(); ++k)
+            if (row[static_cast<size_t>(textFields[k])].textForm() != sequences[i + k])
+                changed.push_back(hexBytes(sequences[i + k]));
+    }
+    EXPECT_GE(i, sequences.size());
+    EXPECT_EQ(changed.size(), 0u) << "first: " << (changed.empty() ? "" : changed[0]);
+}
+
+TEST_F(TableTest, FilterTellsCodesSharingACharacterApart) {
+    // 纊 as the NEC-selected IBM extension (ED 40) and as IBM's own (FA 5C).
+    const sjis::Bytes nec("\xED\x40"), ibm("\xFA\x5C");
+    add({{1, "山田"}});
+    for (const auto& [key, name] : {std::pair{2, nec}, std::pair{3, ibm}}) {
+        request.append();
+        request.setInteger("項番", key);
+        request.setText("氏名", name + sjis::lit("太郎"));
+        request.post();
+    }
+    const struct {
+        sjis::Bytes filter;
+        std::vector<int> keys;
+    } cases[] = {
+        {sjis::lit("(氏名 = '") + nec + "*')", {2}},
+        {sjis::lit("(氏名 = '") + ibm + "*')", {3}},
+        {sjis::lit("(氏名 = '") + nec + sjis::lit("太郎')"), {2}},
+        {sjis::lit("(氏名 <> '") + nec + "*')", {1, 3}},
+    };
+    for (const auto& c : cases) {
+        request.applyFilter(c.filter, true);
+        std::vector<int> keys;
+        for (request.first(); !request.eof(); request.next())
+            keys.push_back(static_cast<int>(request.integer("項番")));
+        EXPECT_EQ(keys, c.keys) << hexBytes(c.filter);
+    }
 }
