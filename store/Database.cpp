@@ -267,7 +267,10 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file) {
             throw StoreError(named(file, "を作成できません。"));
     }
 
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // One thread uses the connection: SQLite's lock around every call is not needed, and
+    // it is a good part of a walk's cost.
+    int rc =
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close(db);
         if (auto problem = accessProblem(file, rc))
