@@ -43,6 +43,7 @@ private slots:
     void initTestCase() { isolateSettingsStore(settingsStore); }
     void settingsFilesAreReadOnceAndWrittenOnOk();
     void cancelKeepsAnEditedValueForTheRun();
+    void settingsDialogsOpenReadyForTyping();
     void companyLinesFillAndWriteSeven();
     void leavingBoxesComputesTheStatement();
     void quantityBoxRefusesTextThatIsNoNumber();
@@ -103,6 +104,46 @@ void SettingsAndCalculationTest::cancelKeepsAnEditedValueForTheRun() {
     f.trigger("NavInsert");
     typeAndLeave(f.box<QLineEdit>("DBEditJ1"), "1", f.edit("氏名"));
     QCOMPARE(f.yen("作業工賃1"), 8000);
+}
+
+void SettingsAndCalculationTest::settingsDialogsOpenReadyForTyping() {
+    // Each dialog opens with the focus in its first box and the old value selected, so
+    // what is typed replaces it and Enter (on the main keyboard or the keypad) keeps it.
+    const struct Enter {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } enters[] = {{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const Enter& enter : enters) {
+        Fixture f;
+        QMap<QString, QString> typed{
+            {"RateSetForm", "7000"}, {"UserSetForm", q("東京都大田区")}, {"ZeiSetForm", "8"}};
+        ModalAnswerer typeAndEnter([&](QDialog* d) {
+            QWidget* box = d->focusWidget();
+            QVERIFY(box);
+            const QString text = typed.value(d->objectName());
+            if (d->objectName() == "UserSetForm") {
+                // Japanese comes from the input method.
+                QInputMethodEvent event;
+                event.setCommitString(text);
+                QApplication::sendEvent(box, &event);
+            } else {
+                QTest::keyClicks(box, text);
+            }
+            QTest::keyClick(box, enter.key, enter.modifiers);
+        });
+        // A first start in an empty folder asks for the rate and the company lines.
+        f.start(true);
+        QCOMPARE(typeAndEnter.seen, (QStringList{"RateSetForm", "UserSetForm"}));
+        QCOMPARE(slurp(f.dir / files::Rate), std::string("7000\r\n"));
+        QCOMPARE(slurp(f.dir / files::User), sjis::lit("東京都大田区\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
+        QCOMPARE(f.form->liveSettings().labourRate, 7000);
+        f.trigger("ZeiItem");
+        QCOMPARE(slurp(f.dir / files::Zei), std::string("8\r\n"));
+        // Opened again, the stored value is selected and typing replaces it.
+        typed["RateSetForm"] = "7500";
+        f.trigger("RateItem");
+        QCOMPARE(slurp(f.dir / files::Rate), std::string("7500\r\n"));
+    }
 }
 
 void SettingsAndCalculationTest::companyLinesFillAndWriteSeven() {
