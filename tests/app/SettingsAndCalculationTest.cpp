@@ -47,6 +47,7 @@ private slots:
     void companyLinesFillAndWriteSeven();
     void leavingBoxesComputesTheStatement();
     void quantityBoxRefusesTextThatIsNoNumber();
+    void numberBoxesTakeFullWidthDigits();
     void discountLineAsksAndWrites();
     void specialDiscountAsksForAPercentage();
     void lineKeysInsertAndDeleteLines();
@@ -199,6 +200,48 @@ void SettingsAndCalculationTest::quantityBoxRefusesTextThatIsNoNumber() {
     // The value of before the visit stays, not the "3" typed on the way.
     QCOMPARE(f.text("数量1"), std::string("2"));
     QCOMPARE(quantity->text(), QString("2"));
+}
+
+void SettingsAndCalculationTest::numberBoxesTakeFullWidthDigits() {
+    // Committed by the input method, then the box is left.
+    const struct Case {
+        const char* box;
+        const char* field;
+        const char* committed;
+        const char* stored; // "" when refused: the value before ("2") stays
+    } cases[] = {{"DBEditN1", "数量1", "１５００", "1500"},
+                 {"DBEditN1", "数量1", "１．５", "1.5"},
+                 {"調整額", "調整額", "－５０", "-50"},
+                 {"DBEditN1", "数量1", "３ａｂｃ", ""}};
+    for (const Case& c : cases) {
+        Fixture f;
+        f.start();
+        f.trigger("NavInsert");
+        auto* box = f.box<QLineEdit>(c.box);
+        auto* name = f.edit("氏名");
+        typeAndLeave(box, "2", name);
+        box->setFocus();
+        box->selectAll();
+        commit(box, q(c.committed));
+        name->setFocus();
+        const bool refused = *c.stored == 0;
+        QCOMPARE(f.text(c.field), std::string(refused ? "2" : c.stored));
+        QCOMPARE(box->text(), refused ? QString("2") : QString(c.stored));
+        QCOMPARE(f.prompts.errors.size(), size_t(refused ? 1 : 0));
+    }
+    // The labour rate's box reads them the same way.
+    Fixture f;
+    f.start();
+    ModalAnswerer typeAndEnter([](QDialog* d) {
+        QWidget* box = d->focusWidget();
+        QInputMethodEvent event;
+        event.setCommitString(q("７５００"));
+        QApplication::sendEvent(box, &event);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    f.trigger("RateItem");
+    QCOMPARE(slurp(f.dir / files::Rate), std::string("7500\r\n"));
+    QCOMPARE(f.form->liveSettings().labourRate, 7500);
 }
 
 void SettingsAndCalculationTest::discountLineAsksAndWrites() {
