@@ -1,0 +1,24 @@
+#pragma once
+
+// What every dialog of the program gets, watched from one place (an application event
+// filter) rather than in each dialog: room for its title.
+
+#include <QObject>
+
+class QWidget;
+
+namespace torvane {
+
+class DialogWatch : public QObject {
+    Q_OBJECT
+public:
+    explicit DialogWatch(QObject* parent = nullptr);
+
+    // The width a window needs to show its whole title beside the window's buttons.
+    static int titleWidth(const QWidget* window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+} // namespace torvane
