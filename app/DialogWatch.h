@@ -1,9 +1,11 @@
 #pragma once
 
 // What every dialog of the program gets, watched from one place (an application event
-// filter) rather than in each dialog: room for its title.
+// filter) rather than in each dialog: room for its title, and Caps Lock off while a file
+// dialog is open (file names on Linux tell capitals from small letters).
 
 #include <QObject>
+#include <QSet>
 
 class QWidget;
 
@@ -19,6 +21,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fileDialogShown(QObject* dialog);
+    void fileDialogHidden(QObject* dialog);
+
+    QSet<QObject*> openFileDialogs_;
+    bool capsLockBefore_ = true;
 };
 
 } // namespace torvane

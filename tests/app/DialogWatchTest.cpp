@@ -1,12 +1,15 @@
-// What every dialog gets from the program's setup: Qt's own texts in Japanese and room
-// for its title.
+// What every dialog gets from the program's setup: Qt's own texts in Japanese, room for
+// its title, and Caps Lock off while a file dialog is open.
 
 #include "app/DialogWatch.h"
 #include "app/AppSetup.h"
+#include "app/Keyboard.h"
 #include "statement/ServiceDlg.h"
 
 #include "FormFixture.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QPushButton>
@@ -24,8 +27,10 @@ private slots:
         watch_ = new DialogWatch(qApp);
         qApp->installEventFilter(watch_);
     }
+    void cleanup() { keyboard::setCapsLockDevice({}); }
     void qtTextsAreJapanese();
     void dialogsOpenWideEnoughForTheirTitles();
+    void capsLockIsOffWhileAFileDialogIsOpen();
 };
 
 void DialogWatchTest::qtTextsAreJapanese() {
@@ -65,6 +70,41 @@ void DialogWatchTest::dialogsOpenWideEnoughForTheirTitles() {
         QVERIFY2(d->width() > d->fontMetrics().horizontalAdvance(title) + 100, qPrintable(title));
         d->hide();
     }
+}
+
+void DialogWatchTest::capsLockIsOffWhileAFileDialogIsOpen() {
+    const struct Case {
+        std::optional<bool> before;
+        std::vector<bool> whileOpen, afterwards;
+    } cases[] = {
+        {true, {false}, {false, true}},         // the program's own state: on again afterwards
+        {false, {false}, {false, false}},       // switched off by the user: stays off
+        {std::nullopt, {false}, {false, true}}, // not readable: the program keeps it on
+    };
+    for (const Case& c : cases) {
+        std::vector<bool> writes;
+        keyboard::setCapsLockDevice(
+            {[&] { return c.before; }, [&](bool on) { writes.push_back(on); }});
+        std::vector<bool> seenWhileOpen;
+        QFileDialog dialog(nullptr, QString::fromUtf8("開く"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        ModalAnswerer cancel([&](QDialog* d) {
+            seenWhileOpen = writes;
+            auto* buttons = d->findChild<QDialogButtonBox*>();
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        });
+        dialog.exec();
+        QCOMPARE(seenWhileOpen, c.whileOpen);
+        QCOMPARE(writes, c.afterwards);
+    }
+    // Other dialogs leave it alone.
+    std::vector<bool> writes;
+    keyboard::setCapsLockDevice({[] { return true; }, [&](bool on) { writes.push_back(on); }});
+    TServDlg other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    other.hide();
+    QVERIFY(writes.empty());
 }
 
 QTEST_MAIN(DialogWatchTest)
