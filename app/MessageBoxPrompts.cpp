@@ -1,5 +1,7 @@
 #include "app/MessageBoxPrompts.h"
 
+#include "app/AppSetup.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -14,7 +16,7 @@ QString q(const std::string& utf8) {
 }
 
 QString appTitle() {
-    return QApplication::applicationDisplayName();
+    return QString::fromUtf8(application::Title);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/RestorePos.h"
 
+#include <QEvent>
 #include <QSettings>
 #include <QWidget>
 
@@ -14,7 +15,15 @@ QSettings store(const QString& key) {
 
 TRestorePos::TRestorePos(QWidget* form)
     : QObject(form)
-    , form_(form) {}
+    , form_(form) {
+    form_->installEventFilter(this);
+}
+
+bool TRestorePos::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == form_ && event->type() == QEvent::Show)
+        shown_ = true;
+    return QObject::eventFilter(watched, event);
+}
 
 TRestorePos::~TRestorePos() {
     // The window is being destroyed (its children go first): its geometry is still there.
@@ -38,12 +47,12 @@ void TRestorePos::restore() {
         const int v = s.value(name).toInt(&ok);
         return ok ? std::optional<int>(v) : std::nullopt;
     };
-    QPoint pos = form_->pos();
-    if (auto x = read(PosXValueName))
-        pos.setX(*x);
-    if (auto y = read(PosYValueName))
-        pos.setY(*y);
-    form_->move(pos);
+    // Without a stored position the window system places the window (a dialog centred on
+    // its parent): a move() to where the window happens to be would pin it to the corner.
+    const auto x = read(PosXValueName);
+    const auto y = read(PosYValueName);
+    if (x || y)
+        form_->move(x.value_or(form_->pos().x()), y.value_or(form_->pos().y()));
     if (Options & rpRestoreSize) {
         QSize size = form_->size();
         if (auto w = read(WidthValueName))
@@ -56,7 +65,8 @@ void TRestorePos::restore() {
 
 void TRestorePos::save() {
     saved_ = true;
-    if (!Enabled || KeyName.isEmpty())
+    // A window never shown has no place of its own yet; what is stored stays.
+    if (!Enabled || KeyName.isEmpty() || !shown_)
         return;
     // Position of the frame, size of the inside: what move() and resize() take back, so a
     // window does not creep by its frame from run to run.

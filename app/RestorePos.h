@@ -32,14 +32,20 @@ public:
     // "ZedAviz PosX", …, "Print" gives "PrintPosX", …).
     void setValueNames(const QString& prefix);
 
-    // Applies what is stored; each value on its own, a missing one is skipped.
+    // Applies what is stored; each value on its own, a missing one is skipped. Without a
+    // stored position the window is left where the window system puts it.
     void restore();
-    // Stores the window's position and size (its normal rectangle when maximised).
+    // Stores the window's position and size (its normal rectangle when maximised), once the
+    // window has been shown.
     void save();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* form_;
     bool saved_ = false;
+    bool shown_ = false;
 };
 
 } // namespace torvane

@@ -1,5 +1,6 @@
 // Torvane: repair statements for a car-repair workshop.
 
+#include "app/AppSetup.h"
 #include "app/MessageBoxPrompts.h"
 #include "app/RequestForm.h"
 #include "app/SettingsCatalogue.h"
@@ -7,7 +8,6 @@
 #include "store/StoreError.h"
 
 #include <QApplication>
-#include <QFont>
 
 #include <filesystem>
 
@@ -18,16 +18,7 @@ int main(int argc, char* argv[]) {
         return 0;
 
     QApplication app(argc, argv);
-    QApplication::setOrganizationName("Torvane");
-    QApplication::setApplicationName("Torvane");
-    QApplication::setApplicationDisplayName(QString::fromUtf8("Torvane For Win32"));
-    QApplication::setApplicationVersion("0.1.0");
-    // The faces the workshop's forms name, on the Japanese fonts this system has.
-    QFont::insertSubstitution(QString::fromUtf8("ＭＳ 明朝"), "IPAMincho");
-    QFont::insertSubstitution(QString::fromUtf8("ＭＳ Ｐ明朝"), "IPAPMincho");
-    QFont::insertSubstitution(QString::fromUtf8("ＭＳ ゴシック"), "IPAGothic");
-    QFont::insertSubstitution(QString::fromUtf8("ＭＳ Ｐゴシック"), "IPAPGothic");
-    QFont::insertSubstitution(QString::fromUtf8("ＪＳゴシック"), "IPAGothic");
+    torvane::application::setUp();
 
     // The data directory is the folder the program is started in.
     const std::filesystem::path dataDir = std::filesystem::current_path();

@@ -56,6 +56,34 @@ std::optional<int32_t> parseWhole(std::string_view text) {
     return static_cast<int32_t>(value);
 }
 
+std::string halfWidthNumber(std::string_view cp932) {
+    const auto isLead = [](unsigned char c) {
+        return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+    };
+    std::string out;
+    out.reserve(cp932.size());
+    for (size_t i = 0; i < cp932.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(cp932[i]);
+        if (!isLead(lead) || i + 1 == cp932.size()) {
+            out += cp932[i];
+            continue;
+        }
+        const auto trail = static_cast<unsigned char>(cp932[i + 1]);
+        if (lead == 0x82 && trail >= 0x4F && trail <= 0x58) // ０..９
+            out += static_cast<char>('0' + (trail - 0x4F));
+        else if (lead == 0x81 && trail == 0x7B) // ＋
+            out += '+';
+        else if (lead == 0x81 && trail == 0x7C) // －
+            out += '-';
+        else if (lead == 0x81 && trail == 0x44) // ．
+            out += '.';
+        else
+            out.append(cp932.substr(i, 2));
+        ++i;
+    }
+    return out;
+}
+
 int32_t yen(double value) {
     if (std::isnan(value))
         return 0;

@@ -18,6 +18,12 @@ std::optional<int32_t> parseWhole(std::string_view text);
 // 0. Anything else is no number.
 std::optional<double> parseDecimal(std::string_view text);
 
+// Text typed into a number box with the input method on, as the box takes it: in a CP932
+// text the full-width digits ０..９, sign ＋ － and point ． become their ASCII forms (a
+// full-width comma does not, as no number takes a comma). Everything else stays as it
+// is, a double-byte character always whole, so the box still refuses it.
+std::string halfWidthNumber(std::string_view cp932);
+
 // The whole yen of a value: the nearest whole number, an exact half going to the even
 // neighbour (1500.5 -> 1500, 1501.5 -> 1502), saturated to the 32-bit range.
 int32_t yen(double value);

@@ -247,9 +247,11 @@ bool TPostForm::addressToCode(store::Table& statement) {
 }
 
 std::filesystem::path TPostForm::askFile() {
+    // Qt's own dialog, not the desktop's: it speaks Japanese with the program and is the
+    // one during which Caps Lock is off (app/DialogWatch.cpp).
     const QString file = QFileDialog::getOpenFileName(
         this, QStringLiteral("ＣＳＶファイル"), QString::fromStdString(dataDirectory_.string()),
-        QStringLiteral("CSVﾌｧｲﾙ(*.CSV);;すべて　(*.*)"));
+        QStringLiteral("CSVﾌｧｲﾙ(*.CSV);;すべて　(*.*)"), nullptr, QFileDialog::DontUseNativeDialog);
     return file.isEmpty() ? std::filesystem::path() : std::filesystem::path(file.toStdString());
 }
 

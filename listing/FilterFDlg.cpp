@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace torvane {
 
 TFilterDlg::TFilterDlg(std::filesystem::path dir, Prompts& prompts, TDateSDlg& dates,
@@ -52,7 +54,9 @@ TFilterDlg::TFilterDlg(std::filesystem::path dir, Prompts& prompts, TDateSDlg& d
     names_->setObjectName("NamesList");
     names_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     fields_ = new QListWidget;
+    fields_->setObjectName("FieldsList");
     values_ = new QListWidget;
+    values_->setObjectName("ValuesList");
     for (QListWidget* l : {fields_, values_})
         l->setSelectionMode(QAbstractItemView::NoSelection); // for reading only
     for (QListWidget* l : {names_, fields_, values_})
@@ -81,16 +85,30 @@ void TFilterDlg::load() {
     entryNames_.clear();
     entryFields_.clear();
     entryValues_.clear();
+    bool anyFile = false;
     try {
-        if (auto l = settings::read(dir_ / files::Filter1))
-            entryNames_ = l->list();
-        if (auto l = settings::read(dir_ / files::Filter2))
-            entryFields_ = l->list();
-        if (auto l = settings::read(dir_ / files::Filter3))
-            entryValues_ = l->list();
+        const auto readInto = [&](const char* name, std::vector<sjis::Bytes>& entries) {
+            if (auto l = settings::read(dir_ / name)) {
+                entries = l->list();
+                anyFile = true;
+            }
+        };
+        readInto(files::Filter1, entryNames_);
+        readInto(files::Filter2, entryFields_);
+        readInto(files::Filter3, entryValues_);
     } catch (const FileError& e) {
         prompts_.error(e.what());
     }
+    if (!anyFile) {
+        // No entries kept yet: the one entry that filters nothing, so that the first entry
+        // the user adds makes two and brings up the filter box.
+        entryNames_ = entryFields_ = entryValues_ = {sjis::lit("全て")};
+    }
+    // The three lists are one list of entries: files of uneven length count up to the
+    // shortest, so that every entry has its name, field and value.
+    const size_t entries = std::min({entryNames_.size(), entryFields_.size(), entryValues_.size()});
+    for (auto* list : {&entryNames_, &entryFields_, &entryValues_})
+        list->resize(entries);
     showEntries(entryNames_, entryFields_, entryValues_);
 }
 
@@ -134,9 +152,9 @@ void TFilterDlg::deleteEntries() {
 
 void TFilterDlg::moveUp() {
     const auto selected = selection();
-    int select = -1;
-    for (auto* list : {&entryNames_, &entryFields_, &entryValues_})
-        select = twolists::moveUp(*list, selected);
+    const int select = twolists::moveUp(entryNames_, selected);
+    for (auto* list : {&entryFields_, &entryValues_})
+        twolists::moveUp(*list, selected);
     if (select < 0)
         return;
     showEntries(entryNames_, entryFields_, entryValues_);
@@ -145,9 +163,9 @@ void TFilterDlg::moveUp() {
 
 void TFilterDlg::moveDown() {
     const auto selected = selection();
-    int select = -1;
-    for (auto* list : {&entryNames_, &entryFields_, &entryValues_})
-        select = twolists::moveDown(*list, selected);
+    const int select = twolists::moveDown(entryNames_, selected);
+    for (auto* list : {&entryFields_, &entryValues_})
+        twolists::moveDown(*list, selected);
     if (select < 0)
         return;
     showEntries(entryNames_, entryFields_, entryValues_);

@@ -18,6 +18,7 @@ class TDateSDlg;
 
 // "フィルタ": the filter entries of the statement list, three parallel lists kept in
 // ReFilter1.INI (display names), ReFilter2.INI (fields) and ReFilter3.INI (values).
+// The lists move together; without any of the files they hold the one entry 全て.
 class TFilterDlg : public QDialog {
     Q_OBJECT
 public:

@@ -34,6 +34,7 @@ TRateSetForm::TRateSetForm(const std::filesystem::path& dir, Prompts& prompts, Q
     setWindowTitle(QString::fromUtf8("作業工賃単価"));
     body()->addWidget(new QLabel(QString::fromUtf8("１時間当たりの作業工賃を入力してください。")));
     SpinEdit1 = numberRow(body(), "作業工賃単価　：", 500);
+    setFirstBox(SpinEdit1);
     SpinEdit1->setValue(0);
     if (auto l = readFile())
         SpinEdit1->setValue(wholeNumberLine(*l));
@@ -48,6 +49,7 @@ TZeiSetForm::TZeiSetForm(const std::filesystem::path& dir, Prompts& prompts, QWi
     setObjectName("ZeiSetForm");
     setWindowTitle(QString::fromUtf8("消費税"));
     SpinEdit1 = numberRow(body(), "消　費　税　：", 1);
+    setFirstBox(SpinEdit1);
     SpinEdit1->setValue(5);
     if (auto l = readFile())
         SpinEdit1->setValue(wholeNumberLine(*l));

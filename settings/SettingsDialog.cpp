@@ -2,7 +2,9 @@
 
 #include "common/FileError.h"
 
+#include <QAbstractSpinBox>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -34,6 +36,19 @@ std::optional<SettingsLines> SettingsDialog::readFile() const {
         prompts_.error(e.what());
         return std::nullopt;
     }
+}
+
+void SettingsDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Before the dialog takes the focus, which would otherwise go to OK (the buttons are
+    // made first) and let Enter write the old value.
+    if (!firstBox_)
+        return;
+    firstBox_->setFocus(Qt::TabFocusReason);
+    if (auto* line = qobject_cast<QLineEdit*>(firstBox_))
+        line->selectAll();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(firstBox_))
+        spin->selectAll();
 }
 
 void SettingsDialog::confirm() {

@@ -1,7 +1,8 @@
 #pragma once
 
 // The common frame of the small settings dialogs: OK (default, Enter) and "ｷｬﾝｾﾙ", a
-// settings file read once when the dialog is made and rewritten whole on OK.
+// settings file read once when the dialog is made and rewritten whole on OK. The dialog
+// opens with the focus in its first box.
 
 #include "common/Prompts.h"
 #include "common/SettingsFile.h"
@@ -29,9 +30,15 @@ protected:
     std::optional<SettingsLines> readFile() const;
     // The lines OK writes.
     virtual std::vector<sjis::Bytes> lines() const = 0;
+    // The box that has the focus, its text selected, whenever the dialog opens: typing
+    // replaces the value and Enter confirms it.
+    void setFirstBox(QWidget* box) { firstBox_ = box; }
+    void showEvent(QShowEvent* event) override;
 
 private:
     void confirm();
+
+    QWidget* firstBox_ = nullptr;
 
     std::filesystem::path file_;
     Prompts& prompts_;

@@ -27,6 +27,7 @@ TUserSetForm::TUserSetForm(const std::filesystem::path& dir, Prompts& prompts, Q
         form->addRow(new QLabel(QString::fromUtf8(labels[i])), edits_[i]);
     }
     scroll->setWidget(host);
+    setFirstBox(edits_[0]);
     // About four lines in view; the rest scroll.
     scroll->setMinimumHeight(4 * (edits_[0]->sizeHint().height() + form->verticalSpacing()) + 8);
     scroll->setMaximumHeight(scroll->minimumHeight());

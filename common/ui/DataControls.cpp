@@ -1,5 +1,6 @@
 #include "common/ui/DataControls.h"
 
+#include "common/Numbers.h"
 #include "common/Sjis.h"
 #include "store/StoreError.h"
 
@@ -89,7 +90,17 @@ void DBEdit::userEdited(const QString& text) {
     if (index_ < 0 || isReadOnly())
         return;
     const store::FieldType type = link_.table().field(index_).type;
-    const sjis::Bytes bytes = sjis::fromQString(text);
+    sjis::Bytes bytes = sjis::fromQString(text);
+    if (type != store::FieldType::Text && type != store::FieldType::Flag) {
+        // Digits typed with the input method on are taken, and shown, as ASCII digits.
+        const sjis::Bytes ascii = numbers::halfWidthNumber(bytes);
+        if (ascii != bytes) {
+            const int cursor = cursorPosition();
+            setText(sjis::toQString(ascii));
+            setCursorPosition(cursor);
+            bytes = ascii;
+        }
+    }
     guarded([&] {
         link_.ensureEditing();
         if (type == store::FieldType::Text || type == store::FieldType::Flag) {

@@ -1,6 +1,7 @@
 #include "common/ui/IntSpinEdit.h"
 
 #include "common/Numbers.h"
+#include "common/Sjis.h"
 
 #include <QLineEdit>
 
@@ -13,7 +14,9 @@ IntSpinEdit::IntSpinEdit(QWidget* parent)
 }
 
 int32_t IntSpinEdit::value() const {
-    return numbers::parseWhole(lineEdit()->text().trimmed().toStdString()).value_or(0);
+    // Digits typed with the input method on count as ASCII digits.
+    const sjis::Bytes typed = sjis::fromQString(lineEdit()->text().trimmed());
+    return numbers::parseWhole(numbers::halfWidthNumber(typed)).value_or(0);
 }
 
 void IntSpinEdit::setValue(int32_t value) {

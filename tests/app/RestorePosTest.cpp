@@ -29,6 +29,9 @@ private slots:
     void maximisedWindowSavesItsNormalRectangle();
     void missingValuesAreSkippedOneByOne();
     void mainWindowReopensWhereItWasLeft();
+    void windowNeverShownStoresNothing();
+    void dialogWithoutStoredPositionIsCentredOnItsParent();
+    void mainWindowOfAFirstStartIsPlacedByTheWindowSystem();
 };
 
 void RestorePosTest::firstRunOpensAsDesignedAndLeavesEveryValue() {
@@ -37,6 +40,10 @@ void RestorePosTest::firstRunOpensAsDesignedAndLeavesEveryValue() {
         w.resize(400, 300);
         attach(&w)->restore();
         QCOMPARE(w.size(), QSize(400, 300));
+        // Nothing stored: no position is forced on the window.
+        QVERIFY(!w.testAttribute(Qt::WA_Moved));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.move(30, 40);
     }
     QSettings s = store();
@@ -98,6 +105,47 @@ void RestorePosTest::mainWindowReopensWhereItWasLeft() {
     Fixture second;
     second.start();
     QCOMPARE(second.form->size(), QSize(900, 650));
+}
+
+void RestorePosTest::windowNeverShownStoresNothing() {
+    {
+        QWidget w;
+        attach(&w)->restore();
+        w.move(30, 40);
+        w.resize(400, 300);
+    }
+    QVERIFY(store().allKeys().isEmpty());
+    // Nor does it overwrite what an earlier run stored.
+    store().setValue("ZedAviz PosX", 77);
+    {
+        QWidget w;
+        attach(&w);
+        w.move(5, 5);
+    }
+    QCOMPARE(store().value("ZedAviz PosX").toInt(), 77);
+}
+
+void RestorePosTest::dialogWithoutStoredPositionIsCentredOnItsParent() {
+    QWidget main;
+    main.setGeometry(150, 120, 600, 400);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QDialog dialog(&main);
+    dialog.resize(200, 100);
+    auto* r = attach(&dialog);
+    r->setValueNames("Dialog ");
+    r->restore();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QPoint offset = dialog.geometry().center() - main.geometry().center();
+    QVERIFY2(offset.manhattanLength() < 20,
+             qPrintable(QString("dialog centre off by %1,%2").arg(offset.x()).arg(offset.y())));
+}
+
+void RestorePosTest::mainWindowOfAFirstStartIsPlacedByTheWindowSystem() {
+    Fixture f;
+    f.start();
+    QVERIFY(!f.form->testAttribute(Qt::WA_Moved));
 }
 
 QTEST_MAIN(RestorePosTest)

@@ -43,9 +43,11 @@ private slots:
     void initTestCase() { isolateSettingsStore(settingsStore); }
     void settingsFilesAreReadOnceAndWrittenOnOk();
     void cancelKeepsAnEditedValueForTheRun();
+    void settingsDialogsOpenReadyForTyping();
     void companyLinesFillAndWriteSeven();
     void leavingBoxesComputesTheStatement();
     void quantityBoxRefusesTextThatIsNoNumber();
+    void numberBoxesTakeFullWidthDigits();
     void discountLineAsksAndWrites();
     void specialDiscountAsksForAPercentage();
     void lineKeysInsertAndDeleteLines();
@@ -105,6 +107,46 @@ void SettingsAndCalculationTest::cancelKeepsAnEditedValueForTheRun() {
     QCOMPARE(f.yen("作業工賃1"), 8000);
 }
 
+void SettingsAndCalculationTest::settingsDialogsOpenReadyForTyping() {
+    // Each dialog opens with the focus in its first box and the old value selected, so
+    // what is typed replaces it and Enter (on the main keyboard or the keypad) keeps it.
+    const struct Enter {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } enters[] = {{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const Enter& enter : enters) {
+        Fixture f;
+        QMap<QString, QString> typed{
+            {"RateSetForm", "7000"}, {"UserSetForm", q("東京都大田区")}, {"ZeiSetForm", "8"}};
+        ModalAnswerer typeAndEnter([&](QDialog* d) {
+            QWidget* box = d->focusWidget();
+            QVERIFY(box);
+            const QString text = typed.value(d->objectName());
+            if (d->objectName() == "UserSetForm") {
+                // Japanese comes from the input method.
+                QInputMethodEvent event;
+                event.setCommitString(text);
+                QApplication::sendEvent(box, &event);
+            } else {
+                QTest::keyClicks(box, text);
+            }
+            QTest::keyClick(box, enter.key, enter.modifiers);
+        });
+        // A first start in an empty folder asks for the rate and the company lines.
+        f.start(true);
+        QCOMPARE(typeAndEnter.seen, (QStringList{"RateSetForm", "UserSetForm"}));
+        QCOMPARE(slurp(f.dir / files::Rate), std::string("7000\r\n"));
+        QCOMPARE(slurp(f.dir / files::User), sjis::lit("東京都大田区\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
+        QCOMPARE(f.form->liveSettings().labourRate, 7000);
+        f.trigger("ZeiItem");
+        QCOMPARE(slurp(f.dir / files::Zei), std::string("8\r\n"));
+        // Opened again, the stored value is selected and typing replaces it.
+        typed["RateSetForm"] = "7500";
+        f.trigger("RateItem");
+        QCOMPARE(slurp(f.dir / files::Rate), std::string("7500\r\n"));
+    }
+}
+
 void SettingsAndCalculationTest::companyLinesFillAndWriteSeven() {
     Fixture f;
     put(f.dir / files::User, sjis::lit("東京都大田区\r\n大森自動車\r\n(有)大森自動車\r\n"));
@@ -158,6 +200,48 @@ void SettingsAndCalculationTest::quantityBoxRefusesTextThatIsNoNumber() {
     // The value of before the visit stays, not the "3" typed on the way.
     QCOMPARE(f.text("数量1"), std::string("2"));
     QCOMPARE(quantity->text(), QString("2"));
+}
+
+void SettingsAndCalculationTest::numberBoxesTakeFullWidthDigits() {
+    // Committed by the input method, then the box is left.
+    const struct Case {
+        const char* box;
+        const char* field;
+        const char* committed;
+        const char* stored; // "" when refused: the value before ("2") stays
+    } cases[] = {{"DBEditN1", "数量1", "１５００", "1500"},
+                 {"DBEditN1", "数量1", "１．５", "1.5"},
+                 {"調整額", "調整額", "－５０", "-50"},
+                 {"DBEditN1", "数量1", "３ａｂｃ", ""}};
+    for (const Case& c : cases) {
+        Fixture f;
+        f.start();
+        f.trigger("NavInsert");
+        auto* box = f.box<QLineEdit>(c.box);
+        auto* name = f.edit("氏名");
+        typeAndLeave(box, "2", name);
+        box->setFocus();
+        box->selectAll();
+        commit(box, q(c.committed));
+        name->setFocus();
+        const bool refused = *c.stored == 0;
+        QCOMPARE(f.text(c.field), std::string(refused ? "2" : c.stored));
+        QCOMPARE(box->text(), refused ? QString("2") : QString(c.stored));
+        QCOMPARE(f.prompts.errors.size(), size_t(refused ? 1 : 0));
+    }
+    // The labour rate's box reads them the same way.
+    Fixture f;
+    f.start();
+    ModalAnswerer typeAndEnter([](QDialog* d) {
+        QWidget* box = d->focusWidget();
+        QInputMethodEvent event;
+        event.setCommitString(q("７５００"));
+        QApplication::sendEvent(box, &event);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    f.trigger("RateItem");
+    QCOMPARE(slurp(f.dir / files::Rate), std::string("7500\r\n"));
+    QCOMPARE(f.form->liveSettings().labourRate, 7500);
 }
 
 void SettingsAndCalculationTest::discountLineAsksAndWrites() {

@@ -1,4 +1,5 @@
 #include "common/Numbers.h"
+#include "common/Sjis.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,35 @@ TEST(Numbers, DecimalTextIsReadOrRefused) {
                  {"１", std::nullopt}};
     for (const auto& c : cases)
         EXPECT_EQ(numbers::parseDecimal(c.text), c.value) << c.text;
+}
+
+TEST(Numbers, FullWidthDigitsSignAndPointAreTakenAsAscii) {
+    struct Case {
+        const char* typed; // UTF-8, turned into CP932 as the box does
+        const char* taken;
+        const char* why;
+    } cases[] = {
+        {"２", "2", "one digit"},
+        {"１５００", "1500", "all ten digits map by their code"},
+        {"０１２３４５６７８９", "0123456789", "the whole range"},
+        {"－５０", "-50", "full-width minus"},
+        {"＋５", "+5", "full-width plus"},
+        {"１．５", "1.5", "full-width point"},
+        {"1５0０", "1500", "half- and full-width mixed"},
+        {"１，５００", "1，500", "a comma is no part of a number and stays"},
+        {"３ａｂｃ", "3ａｂｃ", "letters stay, so the box still refuses them"},
+        {"グ", "グ", "0x834F: the digits' trail byte under another lead byte"},
+        {"≠O", "≠O", "0x8182 then 'O' (0x4F): no digit across two characters"},
+        {"Ａ", "Ａ", "0x8260: the lead byte of the digits, not a digit"},
+        {"ｱ5", "ｱ5", "half-width kana is one byte"},
+        {"", "", "empty"},
+    };
+    for (const auto& c : cases) {
+        const std::string taken = numbers::halfWidthNumber(sjis::lit(c.typed));
+        EXPECT_EQ(taken, sjis::lit(c.taken)) << c.why;
+    }
+    // A lead byte cut off at the end stays as it was.
+    EXPECT_EQ(numbers::halfWidthNumber(std::string("1\x82")), std::string("1\x82"));
 }
 
 TEST(Numbers, FormatWritesPlainDecimalWithFifteenDigits) {

@@ -246,7 +246,7 @@ void ListTabsTest::filterEntriesAreEditedInTheirDialog() {
     };
     {
         ModalAnswerer ok([&](QDialog* d) {
-            add(d, "全て", "全て", "全て");
+            // Without the files the dialog holds 全て already: one more entry makes two.
             add(d, "軽以外", "種別", "軽自動車以外");
             d->findChild<QPushButton*>("OKButton")->click();
         });
