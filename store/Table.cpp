@@ -237,6 +237,7 @@ void Table::reload(const std::vector<FilterTerm>& terms, bool filtered) {
 
     rows_.clear();
     ++listVersion_;
+    reloadChanges_ = db_.changeCount();
     std::vector<sjis::Bytes> texts(columns.size());
     while (st.step()) {
         if (useTerms) {
@@ -409,7 +410,12 @@ const Value& Table::fieldValue(int field) const {
 }
 
 bool Table::readAhead(int field, Value& out) const {
-    ReadAhead& ra = readAhead_[field];
+    // A walk reads the same field at every record.
+    if (field != lastReadAheadField_) {
+        lastReadAhead_ = &readAhead_[field];
+        lastReadAheadField_ = field;
+    }
+    ReadAhead& ra = *lastReadAhead_;
     if (ra.changes != db_.changeCount() || ra.list != listVersion_) {
         ra = ReadAhead{};
         ra.changes = db_.changeCount();
@@ -471,13 +477,23 @@ bool Table::readWholeColumn(int field, ReadAhead& ra) const {
     const bool wholeTable = !filtered_ || terms_.empty();
     if (!carried || o.columns.empty() || !wholeTable || recordCount() <= 4 * ReadAheadSize)
         return false;
-    Statement st = db_.prepare("SELECT \"ID\", " + Database::quote(name) + " FROM " +
-                               Database::quote(name_) + " ORDER BY " + orderBy());
-    // The list is the table in this order, so the two run side by side; should a record
-    // have been placed elsewhere, the values stop there and blocks read the rest.
     ra.first = 0;
     ra.values.clear();
     ra.values.reserve(rows_.size());
+    // Nothing written since the list was read: the query gives the list's records in the
+    // list's order, exactly the same query.
+    if (db_.changeCount() == reloadChanges_) {
+        Statement st = db_.prepare("SELECT " + Database::quote(name) + " FROM " +
+                                   Database::quote(name_) + " ORDER BY " + orderBy());
+        while (ra.values.size() < rows_.size() && st.step())
+            ra.values.push_back(readColumn(st.get(), 0));
+        return true;
+    }
+    // Otherwise the list is still the table in this order, so the two run side by side;
+    // should a record have been placed elsewhere, the values stop there and blocks read
+    // the rest.
+    Statement st = db_.prepare("SELECT \"ID\", " + Database::quote(name) + " FROM " +
+                               Database::quote(name_) + " ORDER BY " + orderBy());
     while (ra.values.size() < rows_.size() && st.step()) {
         if (sqlite3_column_int64(st.get(), 0) != rows_[ra.values.size()])
             break;

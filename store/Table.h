@@ -213,6 +213,9 @@ private:
     bool readWholeColumn(int field, ReadAhead& ra) const;
 
     mutable std::map<int, ReadAhead> readAhead_;
+    mutable int lastReadAheadField_ = -1;
+    mutable ReadAhead* lastReadAhead_ = nullptr;
+    uint64_t reloadChanges_ = 0; // the database's change count when the list was read
     mutable std::map<int, Statement> blockReaders_;
     uint64_t listVersion_ = 0;
     mutable std::map<int, Statement> fieldReaders_;

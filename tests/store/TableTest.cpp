@@ -6,6 +6,7 @@
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace torvane;
 using namespace torvane::store;
@@ -368,4 +369,74 @@ TEST_F(TableTest, FilterTellsCodesSharingACharacterApart) {
             keys.push_back(static_cast<int>(request.integer("項番")));
         EXPECT_EQ(keys, c.keys) << hexBytes(c.filter);
     }
+}
+
+TEST_F(TableTest, LongWalksOverACarriedFieldFollowEveryChange) {
+    // 請求額 is carried by the index of the order: a walk over a long list reads it for the
+    // whole list at once. Whatever happened to the list since, the walk sees what is stored.
+    request.setIndexName("降順");
+    {
+        Database::Transaction tx(*db);
+        Statement insert =
+            db->prepare("INSERT INTO \"Request\" (\"項番\", \"請求額\") VALUES (?, ?)");
+        for (int i = 0; i < 1000; ++i) {
+            insert.bind(1, i);
+            insert.bind(2, i * 10);
+            insert.step();
+            insert.reset();
+        }
+        tx.commit();
+    }
+    request.refresh();
+    const auto walk = [&] {
+        std::vector<std::pair<int64_t, int64_t>> seen; // 項番 and 請求額 in list order
+        for (request.first(); !request.eof(); request.next())
+            seen.emplace_back(request.integer("項番"), request.integer("請求額"));
+        return seen;
+    };
+    const auto stored = [&] {
+        // What the database holds, in the list's order, read without the cursor.
+        std::vector<std::pair<int64_t, int64_t>> out;
+        Statement st =
+            db->prepare("SELECT \"項番\", \"請求額\" FROM \"Request\" ORDER BY \"項番\" DESC, "
+                        "\"ID\" DESC");
+        while (st.step())
+            out.emplace_back(sqlite3_column_int64(st.get(), 0), sqlite3_column_int64(st.get(), 1));
+        return out;
+    };
+    EXPECT_EQ(walk(), stored());
+
+    // A record whose key moves it to the other end, and a new one placed in the middle.
+    request.setRecNo(10);
+    request.edit();
+    request.setInteger("項番", -5);
+    request.setInteger("請求額", 1);
+    request.post();
+    request.append();
+    request.setInteger("項番", 500);
+    request.setInteger("請求額", 2);
+    request.post();
+    EXPECT_EQ(walk(), stored());
+
+    // An amount changed in the middle of a walk, and one deleted.
+    request.first();
+    for (int i = 0; i < 300; ++i) {
+        request.integer("請求額");
+        request.next();
+    }
+    request.edit();
+    request.setInteger("請求額", 3);
+    request.post();
+    request.next();
+    request.remove();
+    EXPECT_EQ(walk(), stored());
+    EXPECT_EQ(request.recordCount(), 1000);
+
+    // A filtered list reads its records in blocks, and the same values.
+    request.applyFilter(sjis::lit("(項番 >= '7')"), true);
+    std::vector<std::pair<int64_t, int64_t>> filtered;
+    for (const auto& row : stored())
+        if (std::to_string(row.first) >= "7")
+            filtered.push_back(row);
+    EXPECT_EQ(walk(), filtered);
 }
