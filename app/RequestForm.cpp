@@ -11,6 +11,7 @@
 #include "input/Kana.h"
 #include "input/PostDataForm.h"
 #include "input/YomiEd32.h"
+#include "listing/FilterEntries.h"
 #include "listing/FilterFDlg.h"
 #include "listing/MonthSetingDlg.h"
 #include "listing/MonthTabs.h"
@@ -299,15 +300,19 @@ void TRequestDataForm::loadFilterEntries(const QString& keep) {
     filterFields_.clear();
     filterValues_.clear();
     filterEntriesActive_ = false;
-    if (const auto names = readSettings(files::Filter1)) {
-        filterCombo_->addItems(toList(names->list()));
-        if (auto fields = readSettings(files::Filter2))
-            filterFields_ = fields->list();
-        if (auto values = readSettings(files::Filter3))
-            filterValues_ = values->list();
-        filterEntriesActive_ = names->count() > 1;
-        const int kept = filterCombo_->findText(keep);
-        filterCombo_->setCurrentIndex(filterEntriesActive_ && wasActive && kept >= 0 ? kept : 0);
+    try {
+        listing::FilterEntries entries = listing::readFilterEntries(dataDir_);
+        if (entries.fromFiles) {
+            filterCombo_->addItems(toList(entries.names));
+            filterFields_ = std::move(entries.fields);
+            filterValues_ = std::move(entries.values);
+            filterEntriesActive_ = entries.active();
+            const int kept = filterCombo_->findText(keep);
+            filterCombo_->setCurrentIndex(filterEntriesActive_ && wasActive && kept >= 0 ? kept
+                                                                                         : 0);
+        }
+    } catch (const FileError& e) {
+        prompts_.error(e.what());
     }
     filterAction_->setVisible(filterEntriesActive_ && tabBar_->currentIndex() != 1);
 }

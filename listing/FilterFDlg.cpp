@@ -6,6 +6,7 @@
 #include "common/SettingsFile.h"
 #include "common/TwoLists.h"
 #include "input/DateSetDlg.h"
+#include "listing/FilterEntries.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -85,30 +86,14 @@ void TFilterDlg::load() {
     entryNames_.clear();
     entryFields_.clear();
     entryValues_.clear();
-    bool anyFile = false;
     try {
-        const auto readInto = [&](const char* name, std::vector<sjis::Bytes>& entries) {
-            if (auto l = settings::read(dir_ / name)) {
-                entries = l->list();
-                anyFile = true;
-            }
-        };
-        readInto(files::Filter1, entryNames_);
-        readInto(files::Filter2, entryFields_);
-        readInto(files::Filter3, entryValues_);
+        listing::FilterEntries read = listing::readFilterEntries(dir_);
+        entryNames_ = std::move(read.names);
+        entryFields_ = std::move(read.fields);
+        entryValues_ = std::move(read.values);
     } catch (const FileError& e) {
         prompts_.error(e.what());
     }
-    if (!anyFile) {
-        // No entries kept yet: the one entry that filters nothing, so that the first entry
-        // the user adds makes two and brings up the filter box.
-        entryNames_ = entryFields_ = entryValues_ = {sjis::lit("全て")};
-    }
-    // The three lists are one list of entries: files of uneven length count up to the
-    // shortest, so that every entry has its name, field and value.
-    const size_t entries = std::min({entryNames_.size(), entryFields_.size(), entryValues_.size()});
-    for (auto* list : {&entryNames_, &entryFields_, &entryValues_})
-        list->resize(entries);
     showEntries(entryNames_, entryFields_, entryValues_);
 }
 
