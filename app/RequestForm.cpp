@@ -81,13 +81,6 @@ QString q(const sjis::Bytes& cp932) {
     return sjis::toQString(cp932);
 }
 
-QStringList toList(const std::vector<sjis::Bytes>& lines) {
-    QStringList out;
-    for (const auto& l : lines)
-        out << sjis::toQString(l);
-    return out;
-}
-
 } // namespace
 
 TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::Database& database,
@@ -236,12 +229,7 @@ TRequestDataForm::~TRequestDataForm() {
 }
 
 std::optional<SettingsLines> TRequestDataForm::readSettings(const char* file) const {
-    try {
-        return settings::read(dataDir_ / file);
-    } catch (const FileError& e) {
-        prompts_.error(e.what());
-        return std::nullopt;
-    }
+    return settings::readOrReport(dataDir_ / file, prompts_);
 }
 
 // ---------------------------------------------------------------- creation steps
@@ -303,7 +291,7 @@ void TRequestDataForm::loadFilterEntries(const QString& keep) {
     try {
         listing::FilterEntries entries = listing::readFilterEntries(dataDir_);
         if (entries.fromFiles) {
-            filterCombo_->addItems(toList(entries.names));
+            filterCombo_->addItems(sjis::toQStringList(entries.names));
             filterFields_ = std::move(entries.fields);
             filterValues_ = std::move(entries.values);
             filterEntriesActive_ = entries.active();
@@ -345,12 +333,12 @@ void TRequestDataForm::readSingleLineSettings() {
 void TRequestDataForm::readListSettings() {
     if (auto l = readSettings(files::Select)) {
         selectCombo_->clear();
-        selectCombo_->addItems(toList(l->list()));
+        selectCombo_->addItems(sjis::toQStringList(l->list()));
     }
     selectCombo_->setEditText(q(settings_.selectField));
     QStringList classes{q("軽自動車"), q("普通自動車")};
     if (auto l = readSettings(files::Class))
-        classes = toList(l->list());
+        classes = sjis::toQStringList(l->list());
     classGroup_->setItems(classes);
 }
 
@@ -693,8 +681,7 @@ void TRequestDataForm::pickDate(ui::DBEdit* box) {
     if (picked.empty())
         return;
     ui::guarded([&] {
-        if (!list_->editing())
-            list_->edit();
+        list_->ensureEditing();
         list_->setText(box->fieldName(), era::changeChar(picked));
     });
 }
@@ -706,8 +693,7 @@ void TRequestDataForm::YomiDBMemo1YomiOut(QObject*, sjis::Bytes& reading) {
     const auto* furigana = findChild<ui::DBEdit*>("ふりがな");
     const sjis::Bytes shown = sjis::fromQString(furigana->text());
     ui::guarded([&] {
-        if (!list_->editing())
-            list_->edit();
+        list_->ensureEditing();
         list_->setText("ふりがな", shown + reading);
     });
 }
@@ -1084,14 +1070,14 @@ void TRequestDataForm::firstShow() {
 
 void TRequestDataForm::firstIdle() {
     if (auto l = readSettings(files::Title))
-        titleCombo_->addItems(toList(l->list()));
+        titleCombo_->addItems(sjis::toQStringList(l->list()));
     if (auto l = readSettings(files::Charge)) {
-        receptionStaff_->addItems(toList(l->list()));
-        mechanic_->addItems(toList(l->list()));
+        receptionStaff_->addItems(sjis::toQStringList(l->list()));
+        mechanic_->addItems(sjis::toQStringList(l->list()));
     }
     if (auto l = readSettings(files::Exp))
         for (ui::DBComboBox* c : freeExpenseNames_)
-            c->addItems(toList(l->list()));
+            c->addItems(sjis::toQStringList(l->list()));
     // The lists must not overwrite what the boxes show.
     for (ui::DBComboBox* c : {titleCombo_, receptionStaff_, mechanic_})
         c->refresh();

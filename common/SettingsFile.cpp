@@ -37,6 +37,15 @@ SettingsLines parse(std::string_view contents) {
     return SettingsLines(std::move(lines));
 }
 
+std::optional<SettingsLines> readOrReport(const std::filesystem::path& file, Prompts& prompts) {
+    try {
+        return read(file);
+    } catch (const FileError& e) {
+        prompts.error(e.what());
+        return std::nullopt;
+    }
+}
+
 std::optional<SettingsLines> read(const std::filesystem::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {

@@ -5,6 +5,7 @@
 // never an error; a file is only created when a value is written, and a write replaces
 // the whole file.
 
+#include "common/Prompts.h"
 #include "common/Sjis.h"
 
 #include <filesystem>
@@ -40,6 +41,10 @@ SettingsLines parse(std::string_view contents);
 // The file's lines, or nothing when the file does not exist. Any other failure (no
 // permission, a folder in its place, a read error) throws FileError.
 std::optional<SettingsLines> read(const std::filesystem::path& file);
+
+// The same, for a window that goes on without the file: a failure is shown to the user
+// (the message names the file) and reads as an absent file.
+std::optional<SettingsLines> readOrReport(const std::filesystem::path& file, Prompts& prompts);
 
 // Rewrites the whole file with these lines, each ended by CR LF. The new contents replace
 // the old in one step (a crash leaves the old file or the new one, never a mixture).

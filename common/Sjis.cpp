@@ -374,4 +374,12 @@ Bytes fromQString(const QString& text, bool* lossless) {
     return out;
 }
 
+QStringList toQStringList(const std::vector<Bytes>& cp932) {
+    QStringList out;
+    out.reserve(static_cast<qsizetype>(cp932.size()));
+    for (const auto& t : cp932)
+        out << toQString(t);
+    return out;
+}
+
 } // namespace torvane::sjis

@@ -14,11 +14,12 @@
 // variation selector U+FE00.. (in QString and in UTF-8 alike), so it shows as itself and
 // comes back as the code it was.
 
+#include <QStringList>
+
 #include <optional>
 #include <string>
 #include <string_view>
-
-class QString;
+#include <vector>
 
 namespace torvane::sjis {
 
@@ -43,6 +44,8 @@ Bytes fromUtf8(std::string_view utf8, bool* lossless = nullptr);
 
 // CP932 to QString; an invalid byte b becomes the lone surrogate U+DC00 + b.
 QString toQString(std::string_view cp932);
+// Every text of a list, for a drop-down or a list box.
+QStringList toQStringList(const std::vector<Bytes>& cp932);
 
 // QString to CP932: the reverse of toQString. Characters CP932 lacks become "?".
 Bytes fromQString(const QString& text, bool* lossless = nullptr);

@@ -223,8 +223,7 @@ bool TPostForm::codeToAddress(store::Table& statement) {
     if (exec() != QDialog::Accepted)
         return false;
     const sjis::Bytes address = postData_->text(AddressField);
-    if (!statement.editing())
-        statement.edit();
+    statement.ensureEditing();
     statement.setText("住所", address);
     return true;
 }
@@ -238,8 +237,7 @@ bool TPostForm::addressToCode(store::Table& statement) {
     const bool ok = exec() == QDialog::Accepted;
     if (ok) {
         const sjis::Bytes code = postData_->text(CodeField);
-        if (!statement.editing())
-            statement.edit();
+        statement.ensureEditing();
         statement.setText("郵便番号", code);
     }
     hideSearchBar();

@@ -70,8 +70,7 @@ void TYomiDBMemo::focusOutEvent(QFocusEvent* event) {
         const QString text = YomiOut->text();
         ui::guarded([&] {
             auto& table = YomiOut->link().table();
-            if (!table.editing())
-                table.edit();
+            table.ensureEditing();
             table.setText(YomiOut->fieldName(), sjis::fromQString(text));
         });
     }

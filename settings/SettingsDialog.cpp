@@ -30,12 +30,7 @@ SettingsDialog::SettingsDialog(std::filesystem::path file, Prompts& prompts, QWi
 }
 
 std::optional<SettingsLines> SettingsDialog::readFile() const {
-    try {
-        return settings::read(file_);
-    } catch (const FileError& e) {
-        prompts_.error(e.what());
-        return std::nullopt;
-    }
+    return settings::readOrReport(file_, prompts_);
 }
 
 void SettingsDialog::showEvent(QShowEvent* event) {

@@ -11,11 +11,6 @@ int32_t yenOf(const store::Table& t, const std::string& field) {
     return static_cast<int32_t>(t.integer(field));
 }
 
-void ensureEditing(store::Table& t) {
-    if (!t.editing())
-        t.edit();
-}
-
 // The shared tail of PartCalc and DataCalc: the tax on the taxable part of S, then the
 // amount billed.
 void taxAndBilled(store::Table& t, int32_t s, const LiveSettings& live) {
@@ -68,7 +63,7 @@ int32_t consumptionTax(int32_t percent, int32_t base) {
 }
 
 void PartCalc(store::Table& t, int n, const LiveSettings& live) {
-    ensureEditing(t);
+    t.ensureEditing();
     if (n > 0) {
         const double amount =
             static_cast<double>(yenOf(t, slotFieldName(SlotField::UnitPrice, n))) *
@@ -82,26 +77,26 @@ void PartCalc(store::Table& t, int n, const LiveSettings& live) {
 
 void DataCalc(store::Table& t, int n, const LiveSettings& live) {
     if (n > 0) {
-        ensureEditing(t);
+        t.ensureEditing();
         const double x =
             static_cast<double>(live.labourRate) * t.number(slotFieldName(SlotField::Hours, n));
         // No hours: a labour amount typed directly or a discount stays as it is.
         if (x != 0)
             t.setNumber(slotFieldName(SlotField::LabourAmount, n), numbers::round15(x));
     }
-    ensureEditing(t);
+    t.ensureEditing();
     const int32_t labour = sumOf(t, SlotField::LabourAmount, usableSlots(live.expenseSlotCount));
     t.setInteger("作業工賃合計", labour);
     taxAndBilled(t, add32(labour, yenOf(t, "部品代合計")), live);
 }
 
 void AdjustmentStep(store::Table& t) {
-    ensureEditing(t);
+    t.ensureEditing();
     billedFromTotals(t);
 }
 
 void InspectionStep(store::Table& t, const LiveSettings& live) {
-    ensureEditing(t);
+    t.ensureEditing();
     int32_t total = 0;
     for (const char* fee : {"自賠責", "重量税", "印紙代", "諸費用"})
         total = add32(total, yenOf(t, fee));
@@ -115,7 +110,7 @@ void InspectionStep(store::Table& t, const LiveSettings& live) {
 }
 
 void DepositStep(store::Table& t) {
-    ensureEditing(t);
+    t.ensureEditing();
     t.setInteger("調整額", sub32(yenOf(t, "車検合計"), yenOf(t, "お預り")));
     billedFromTotals(t);
 }

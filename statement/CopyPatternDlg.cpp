@@ -47,12 +47,8 @@ TCopyPatDlg::TCopyPatDlg(std::filesystem::path dir, Prompts& prompts, QWidget* p
 void TCopyPatDlg::load() {
     std::vector<std::string> left = statement::copyableFields();
     std::vector<std::string> right;
-    try {
-        if (const auto lines = settings::read(file_))
-            twolists::fromLines(lines->list(), left, right);
-    } catch (const FileError& e) {
-        prompts_.error(e.what());
-    }
+    if (const auto lines = settings::readOrReport(file_, prompts_))
+        twolists::fromLines(lines->list(), left, right);
     chooser_->setLists(left, right);
 }
 

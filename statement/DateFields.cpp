@@ -27,8 +27,7 @@ std::optional<std::string> fillCheckDate(store::Table& t, const era::Date& today
     const era::Date check = nextCheckDate(now, expiry);
     if (!era::isValid(check))
         return era::invalidDateMessage(check);
-    if (!t.editing())
-        t.edit();
+    t.ensureEditing();
     t.setText("点検日", era::dateText(check));
     return std::nullopt;
 }
@@ -46,8 +45,7 @@ void writeReceptionNumbers(store::Table& t, int& serial, bool commentIsReception
                            const era::Date& today) {
     const era::Date made = era::CharToDate(t.text("作成日"), today);
     const auto write = [&](const char* field) {
-        if (!t.editing())
-            t.edit();
+        t.ensureEditing();
         t.setText(field, receptionNumber(made, serial));
         ++serial;
     };

@@ -33,8 +33,7 @@ void ordinaryDiscount(store::Table& t, int n, const LiveSettings& live, Discount
     const std::string labour = slotFieldName(SlotField::LabourAmount, n);
     const int32_t d = static_cast<int32_t>(discount);
     int32_t amount = mul32(d, 100) / divisor;
-    if (!t.editing())
-        t.edit();
+    t.ensureEditing();
     t.setInteger(labour, amount);
     DataCalc(t, 0, live);
 
@@ -56,8 +55,7 @@ void specialDiscount(store::Table& t, int n, const LiveSettings& live, DiscountD
     if (percent == 0)
         return;
     const int32_t labourTotal = static_cast<int32_t>(t.integer("作業工賃合計"));
-    if (!t.editing())
-        t.edit();
+    t.ensureEditing();
     t.setInteger(slotFieldName(SlotField::LabourAmount, n),
                  mul32(percent, sub32(0, labourTotal)) / 100);
     DataCalc(t, 0, live);

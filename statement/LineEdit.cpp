@@ -31,8 +31,7 @@ void insertLine(store::Table& t, int n, const LiveSettings& live) {
     const int last = usableSlots(live.expenseSlotCount);
     if (n < 1 || n > last)
         return;
-    if (!t.editing())
-        t.edit();
+    t.ensureEditing();
     for (int s = last; s >= n + 1; --s)
         copySlot(t, s - 1, s);
     emptySlot(t, n);
@@ -43,8 +42,7 @@ void deleteLine(store::Table& t, int n, const LiveSettings& live) {
     const int last = usableSlots(live.expenseSlotCount);
     if (n < 1 || n > last)
         return;
-    if (!t.editing())
-        t.edit();
+    t.ensureEditing();
     for (int s = n + 1; s <= last; ++s)
         copySlot(t, s, s - 1);
     emptySlot(t, last);
@@ -52,8 +50,7 @@ void deleteLine(store::Table& t, int n, const LiveSettings& live) {
 }
 
 void directLabour(store::Table& t, int n, const sjis::Bytes& text, const LiveSettings& live) {
-    if (!t.editing())
-        t.edit();
+    t.ensureEditing();
     t.setText(slotFieldName(SlotField::LabourAmount, n), text);
     DataCalc(t, 0, live);
 }

@@ -25,8 +25,7 @@ void ListSet(store::Table& t, store::Table& master, int n, std::optional<int> q,
         onItem = *q >= 1 && static_cast<size_t>(*q) <= list.records.size() &&
                  master.moveToId(list.records[static_cast<size_t>(*q - 1)]);
     }
-    if (!t.editing())
-        t.edit();
+    t.ensureEditing();
     if (onItem && !classNames.empty()) {
         const sjis::Bytes vehicleClass = t.text("種別");
         auto it = std::find(classNames.begin(), classNames.end(), vehicleClass);

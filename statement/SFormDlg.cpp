@@ -18,17 +18,7 @@
 #include <QVBoxLayout>
 
 namespace torvane {
-namespace {
-
-QStringList toList(const std::vector<sjis::Bytes>& texts) {
-    QStringList out;
-    out.reserve(static_cast<qsizetype>(texts.size()));
-    for (const auto& t : texts)
-        out << sjis::toQString(t);
-    return out;
-}
-
-} // namespace
+namespace {} // namespace
 
 TFormDlg::TFormDlg(store::Database& db, store::Table& master, QWidget* parent)
     : QDialog(parent)
@@ -109,7 +99,7 @@ void TFormDlg::rebuildScratchTables() {
     sort_->refresh();
     data_->refresh();
     class_->clear();
-    class_->addItems(toList(sort_->columnTexts("項目1")));
+    class_->addItems(sjis::toQStringList(sort_->columnTexts("項目1")));
     class_->setCurrentIndex(-1);
 }
 
@@ -119,8 +109,8 @@ void TFormDlg::filterByClass(const sjis::Bytes& className) {
 }
 
 void TFormDlg::fillLists() {
-    names_->setStringList(toList(master_.columnTexts("項目名")));
-    comments_->setStringList(toList(master_.columnTexts("コメント1")));
+    names_->setStringList(sjis::toQStringList(master_.columnTexts("項目名")));
+    comments_->setStringList(sjis::toQStringList(master_.columnTexts("コメント1")));
     if (statement_)
         name_->setEditText(sjis::toQString(
             statement_->text(statement::slotFieldName(statement::SlotField::Name, slot_))));
@@ -130,8 +120,7 @@ void TFormDlg::fillLists() {
 void TFormDlg::writeName(const sjis::Bytes& name) {
     if (!statement_)
         return;
-    if (!statement_->editing())
-        statement_->edit();
+    statement_->ensureEditing();
     statement_->setText(statement::slotFieldName(statement::SlotField::Name, slot_), name);
 }
 

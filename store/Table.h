@@ -86,7 +86,12 @@ public:
     State state() const { return state_; }
     bool editing() const { return state_ != State::Browse; }
     bool modified() const { return modified_; }
-    void edit();   // starts editing the current record (inserts when there is none)
+    void edit(); // starts editing the current record (inserts when there is none)
+    // Starts an edit unless one is in progress: what every change by code does first.
+    void ensureEditing() {
+        if (!editing())
+            edit();
+    }
     void append(); // a new, empty record, placed by its key when posted
     void insert(); // the same as append for an ordered table
     // Writes the edit in one transaction. Runs the before-post hook (which may throw

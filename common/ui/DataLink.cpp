@@ -10,8 +10,8 @@ DataLink::DataLink(store::Table& table, QObject* parent)
         table_.loadCurrent();
         emit this->recordChanged();
     };
-    subscription_ = table_.subscribe({recordChanged, [this](int f) { emit fieldChanged(f); },
-                                      [this] { emit stateChanged(); }});
+    subscription_ = table_.subscribe(
+        {recordChanged, [this](int f) { emit fieldChanged(f); }, [this] { emit stateChanged(); }});
 }
 
 DataLink::~DataLink() {
@@ -19,8 +19,7 @@ DataLink::~DataLink() {
 }
 
 void DataLink::ensureEditing() {
-    if (!table_.editing())
-        table_.edit();
+    table_.ensureEditing();
 }
 
 } // namespace torvane::ui
