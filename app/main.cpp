@@ -2,9 +2,9 @@
 
 #include "app/AppSetup.h"
 #include "app/MessageBoxPrompts.h"
-#include "app/RequestForm.h"
-#include "app/SettingsCatalogue.h"
 #include "app/SingleInstance.h"
+#include "app/TRequestDataForm.h"
+#include "common/SettingsCatalogue.h"
 #include "store/StoreError.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "listing/FilterEntries.h"
 
-#include "app/SettingsCatalogue.h"
+#include "common/SettingsCatalogue.h"
 #include "common/SettingsFile.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "tools/SampleData.h"
 
-#include "app/SettingsCatalogue.h"
 #include "common/EraDate.h"
+#include "common/SettingsCatalogue.h"
 #include "common/SettingsFile.h"
 #include "input/PostalImport.h"
 #include "statement/Calculation.h"

@@ -4,7 +4,7 @@
 #include "app/DialogWatch.h"
 #include "app/AppSetup.h"
 #include "app/Keyboard.h"
-#include "statement/ServiceDlg.h"
+#include "statement/ui/DiscountDialogsUi.h"
 
 #include "FormFixture.h"
 

@@ -2,8 +2,8 @@
 
 // A main window over a fresh data directory, for the window tests.
 
-#include "app/RequestForm.h"
-#include "app/SettingsCatalogue.h"
+#include "app/TRequestDataForm.h"
+#include "common/SettingsCatalogue.h"
 #include "common/Sjis.h"
 #include "common/ui/DataControls.h"
 #include "store/Database.h"

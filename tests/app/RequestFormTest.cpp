@@ -1,5 +1,5 @@
-#include "app/RequestForm.h"
-#include "app/SettingsCatalogue.h"
+#include "app/TRequestDataForm.h"
+#include "common/SettingsCatalogue.h"
 #include "common/SettingsFile.h"
 #include "common/Sjis.h"
 #include "common/ui/DataControls.h"

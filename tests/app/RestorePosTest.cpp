@@ -1,4 +1,4 @@
-#include "app/RestorePos.h"
+#include "common/ui/TRestorePos.h"
 
 #include "FormFixture.h"
 

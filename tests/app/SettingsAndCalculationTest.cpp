@@ -1,8 +1,8 @@
 // The settings in force (labour rate, tax, company lines) and what leaving a box computes.
 
-#include "settings/RateSForm.h"
-#include "settings/UserSForm.h"
-#include "statement/ServiceDlg.h"
+#include "settings/ui/TRateSetForm.h"
+#include "settings/ui/TUserSetForm.h"
+#include "statement/ui/DiscountDialogsUi.h"
 #include "store/Table.h"
 
 #include "FormFixture.h"

@@ -1,7 +1,7 @@
 // The titles the window system shows, read back from the X server (run under Xvfb).
 
 #include "app/AppSetup.h"
-#include "statement/ServiceDlg.h"
+#include "statement/ui/DiscountDialogsUi.h"
 
 #include <QGuiApplication>
 #include <QMainWindow>

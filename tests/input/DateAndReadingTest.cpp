@@ -1,7 +1,7 @@
 // The calendar dialog, the date boxes of the main window and the name box's reading.
 
-#include "input/DateSetDlg.h"
-#include "input/YomiEd32.h"
+#include "input/ui/TDateSDlg.h"
+#include "input/ui/TYomiDBMemo.h"
 #include "store/Table.h"
 
 #include "../app/FormFixture.h"

@@ -1,4 +1,4 @@
-#include "input/PostDataForm.h"
+#include "input/ui/TPostForm.h"
 
 #include "common/Sjis.h"
 #include "input/PostalImport.h"

@@ -1,9 +1,9 @@
 // The filter entries' dialog: three lists that move together, kept in three files.
 
-#include "listing/FilterFDlg.h"
+#include "listing/ui/TFilterDlg.h"
 
-#include "app/SettingsCatalogue.h"
-#include "input/DateSetDlg.h"
+#include "common/SettingsCatalogue.h"
+#include "input/ui/TDateSDlg.h"
 
 #include "../app/FormFixture.h"
 

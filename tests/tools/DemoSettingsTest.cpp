@@ -2,7 +2,7 @@
 
 #include "tools/SampleData.h"
 
-#include "settings/UserSForm.h"
+#include "settings/ui/TUserSetForm.h"
 
 #include "TempDir.h"
 #include "app/FormFixture.h"

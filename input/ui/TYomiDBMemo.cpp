@@ -1,4 +1,4 @@
-#include "input/YomiEd32.h"
+#include "input/ui/TYomiDBMemo.h"
 
 #include "input/Kana.h"
 

@@ -1,4 +1,4 @@
-#include "statement/DiFormDlg.h"
+#include "statement/ui/TDFormDlg.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
-#include "input/PostDataForm.h"
+#include "input/ui/TPostForm.h"
 
-#include "app/RestorePos.h"
 #include "common/FileError.h"
 #include "common/ui/DataLink.h"
+#include "common/ui/TRestorePos.h"
 #include "common/ui/TableGridModel.h"
 #include "input/PostalImport.h"
 #include "input/PostalLookup.h"

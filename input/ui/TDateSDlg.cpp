@@ -1,4 +1,4 @@
-#include "input/DateSetDlg.h"
+#include "input/ui/TDateSDlg.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>

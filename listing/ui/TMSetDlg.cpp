@@ -1,4 +1,4 @@
-#include "listing/MonthSetingDlg.h"
+#include "listing/ui/TMSetDlg.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

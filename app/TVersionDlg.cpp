@@ -1,4 +1,4 @@
-#include "app/VersionDlg.h"
+#include "app/TVersionDlg.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
-#include "settings/UserSForm.h"
+#include "settings/ui/TUserSetForm.h"
 
-#include "app/SettingsCatalogue.h"
+#include "common/SettingsCatalogue.h"
 
 #include <QFormLayout>
 #include <QLabel>

@@ -3,11 +3,11 @@
 // The main window: the statement editor "明細書", the list "一覧", the month tabs, the
 // menus and the tool bar. Every other window is reached from here.
 
-#include "app/RequestSettings.h"
 #include "common/Prompts.h"
 #include "common/ui/DataControls.h"
 #include "common/ui/DataLink.h"
 #include "listing/MonthTabs.h"
+#include "settings/RequestSettings.h"
 #include "statement/Calculation.h"
 #include "statement/NameEntry.h"
 #include "statement/RowPaging.h"

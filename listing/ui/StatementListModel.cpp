@@ -1,4 +1,4 @@
-#include "listing/StatementListModel.h"
+#include "listing/ui/StatementListModel.h"
 
 #include <numeric>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/SettingsDialog.h"
+#include "settings/ui/SettingsDialog.h"
 
 #include <QLineEdit>
 

@@ -1,9 +1,11 @@
-#include "settings/SettingsDialog.h"
+#include "settings/ui/SettingsDialog.h"
 
 #include "common/FileError.h"
 
 #include <QAbstractSpinBox>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -54,6 +56,18 @@ void SettingsDialog::confirm() {
         prompts_.error(e.what());
     }
     accept();
+}
+
+ui::IntSpinEdit* SettingsDialog::numberRow(const char* label, int32_t step) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QString::fromUtf8(label)));
+    auto* spin = new ui::IntSpinEdit;
+    spin->setObjectName("SpinEdit1");
+    spin->setSingleStep(step);
+    spin->setMinimumWidth(120);
+    row->addWidget(spin);
+    body_->addLayout(row);
+    return spin;
 }
 
 } // namespace torvane::settings_ui

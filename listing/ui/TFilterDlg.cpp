@@ -1,11 +1,11 @@
-#include "listing/FilterFDlg.h"
+#include "listing/ui/TFilterDlg.h"
 
-#include "app/SettingsCatalogue.h"
 #include "common/EraDate.h"
 #include "common/FileError.h"
+#include "common/SettingsCatalogue.h"
 #include "common/SettingsFile.h"
 #include "common/TwoLists.h"
-#include "input/DateSetDlg.h"
+#include "input/ui/TDateSDlg.h"
 #include "listing/FilterEntries.h"
 
 #include <QComboBox>

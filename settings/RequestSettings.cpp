@@ -1,4 +1,4 @@
-#include "app/RequestSettings.h"
+#include "settings/RequestSettings.h"
 
 namespace torvane {
 

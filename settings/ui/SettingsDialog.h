@@ -6,6 +6,7 @@
 
 #include "common/Prompts.h"
 #include "common/SettingsFile.h"
+#include "common/ui/IntSpinEdit.h"
 
 #include <QDialog>
 
@@ -33,6 +34,8 @@ protected:
     // The box that has the focus, its text selected, whenever the dialog opens: typing
     // replaces the value and Enter confirms it.
     void setFirstBox(QWidget* box) { firstBox_ = box; }
+    // A labelled whole-number box added to the body (the labour rate, the tax).
+    ui::IntSpinEdit* numberRow(const char* label, int32_t step);
     void showEvent(QShowEvent* event) override;
 
 private:

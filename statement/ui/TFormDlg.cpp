@@ -1,4 +1,4 @@
-#include "statement/SFormDlg.h"
+#include "statement/ui/TFormDlg.h"
 
 #include "common/Numbers.h"
 #include "common/ui/DataControls.h"

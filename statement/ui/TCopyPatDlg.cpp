@@ -1,7 +1,7 @@
-#include "statement/CopyPatternDlg.h"
+#include "statement/ui/TCopyPatDlg.h"
 
-#include "app/SettingsCatalogue.h"
 #include "common/FileError.h"
+#include "common/SettingsCatalogue.h"
 #include "common/SettingsFile.h"
 #include "common/TwoLists.h"
 #include "common/ui/TwoListChooser.h"
