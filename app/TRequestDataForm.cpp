@@ -12,6 +12,7 @@
 #include "input/ui/TPostForm.h"
 #include "input/ui/TYomiDBMemo.h"
 #include "listing/FilterEntries.h"
+#include "listing/ListSelection.h"
 #include "listing/MonthTabs.h"
 #include "listing/ui/StatementListModel.h"
 #include "listing/ui/TFilterDlg.h"
@@ -20,6 +21,7 @@
 #include "settings/ui/TUserSetForm.h"
 #include "settings/ui/TZeiSetForm.h"
 #include "statement/Calculation.h"
+#include "statement/Closing.h"
 #include "statement/CopyStatement.h"
 #include "statement/DateFields.h"
 #include "statement/Discounts.h"
@@ -239,9 +241,8 @@ void TRequestDataForm::readRequestSettings() {
     settings_ = RequestSettings::fromLines(readSettings(files::Request));
     checkInDateAction_->setChecked(settings_.checkInDate);
     checkMileageAction_->setChecked(settings_.checkMileage);
-    static const int days[] = {0, 5, 10, 15, 20, 25};
     for (size_t i = 0; i < settleActions_.size(); ++i)
-        settleActions_[i]->setChecked(days[i] == settings_.settleDay);
+        settleActions_[i]->setChecked(listing::SettleDays[i].day == settings_.settleDay);
     periodBackupAction_->setChecked(settings_.periodBackup);
     selectCombo_->setEditText(q(settings_.selectField));
 }
@@ -469,14 +470,11 @@ void TRequestDataForm::buildMenus() {
     add(editMenu, "DigitLengthItem", "印刷等桁数設定(&S)");
     add(editMenu, "TitleColorItem", "ﾀｲﾄﾙ色変更(&T)");
     QMenu* settle = editMenu->addMenu(q("決済日"));
-    static const char* const settleCaptions[] = {"月末",   "　５日", "１０日",
-                                                 "１５日", "２０日", "２５日"};
-    static const int settleDays[] = {0, 5, 10, 15, 20, 25};
     for (size_t i = 0; i < settleActions_.size(); ++i) {
         settleActions_[i] = add(settle, QString("Settle%1").arg(i + 1).toLatin1().constData(),
-                                settleCaptions[i], {}, true);
+                                listing::SettleDays[i].caption, {}, true);
         settleActions_[i]->setCheckable(true);
-        const int day = settleDays[i];
+        const int day = listing::SettleDays[i].day;
         connect(settleActions_[i], &QAction::triggered, this,
                 [this, day] { chooseSettleDay(day); });
     }
@@ -1148,9 +1146,8 @@ void TRequestDataForm::showInspectionPanel() {
 }
 
 void TRequestDataForm::chooseSettleDay(int day) {
-    static const int days[] = {0, 5, 10, 15, 20, 25};
     for (size_t i = 0; i < settleActions_.size(); ++i)
-        settleActions_[i]->setChecked(days[i] == day);
+        settleActions_[i]->setChecked(listing::SettleDays[i].day == day);
     settings_.settleDay = day;
     rebuildMonthTabs();
     tabBar_->setCurrentIndex(0);
@@ -1177,40 +1174,29 @@ void TRequestDataForm::rebuildMonthTabs() {
 }
 
 sjis::Bytes TRequestDataForm::chosenEntryTest() const {
-    // Empty when the entries are inactive or the chosen one tests nothing ("全て").
-    const int k = filterCombo_->currentIndex();
-    if (!filterEntriesActive_ || k < 0)
-        return {};
-    const SettingsLines fields(filterFields_);
-    const SettingsLines values(filterValues_);
-    const sjis::Bytes& value = values.line(static_cast<size_t>(k) + 1);
-    if (value == sjis::lit("全て"))
-        return {};
-    return listing::entryTest(fields.line(static_cast<size_t>(k) + 1), value);
+    return listing::chosenEntryTest(filterFields_, filterValues_, filterCombo_->currentIndex(),
+                                    filterEntriesActive_);
+}
+
+void TRequestDataForm::applyListFilter(const listing::ListFilter& filter) {
+    ui::guarded([&] {
+        if (filter)
+            list_->applyFilter(*filter, true);
+        else
+            list_->applyFilter(list_->filter(), false);
+    });
+    updateCount();
 }
 
 void TRequestDataForm::tabChanged(int index) {
-    selectAction_->setVisible(false);
+    selectAction_->setVisible(index == 1);
     filterAction_->setVisible(index != 1 && filterEntriesActive_);
-    const sjis::Bytes entry = chosenEntryTest();
-    ui::guarded([&] {
-        if (index >= 2) {
-            tabPeriodText_ = listing::tabPeriodText(monthTabs_.at(static_cast<size_t>(index - 2)),
-                                                    settings_.settleDay);
-            list_->applyFilter(entry.empty() ? tabPeriodText_ : tabPeriodText_ + " and " + entry,
-                               true);
-        } else if (index == 0) {
-            tabPeriodText_.clear();
-            if (entry.empty())
-                list_->applyFilter(list_->filter(), false);
-            else
-                list_->applyFilter(entry, true);
-        } else {
-            selectAction_->setVisible(true);
-            applyPersonalFilter();
-        }
-    });
-    updateCount();
+    const auto filter =
+        selection_.tabChosen(index, monthTabs_, settings_.settleDay, chosenEntryTest());
+    if (filter)
+        applyListFilter(*filter);
+    else
+        applyPersonalFilter();
 }
 
 void TRequestDataForm::applyPersonalFilter() {
@@ -1225,17 +1211,7 @@ void TRequestDataForm::applyPersonalFilter() {
 }
 
 void TRequestDataForm::filterEntryChanged() {
-    const sjis::Bytes entry = chosenEntryTest();
-    ui::guarded([&] {
-        if (!entry.empty())
-            list_->applyFilter(tabPeriodText_.empty() ? entry : tabPeriodText_ + " and " + entry,
-                               true);
-        else if (!tabPeriodText_.empty())
-            list_->applyFilter(tabPeriodText_, true);
-        else
-            list_->applyFilter(list_->filter(), false);
-    });
-    updateCount();
+    applyListFilter(selection_.entryChosen(chosenEntryTest()));
 }
 
 void TRequestDataForm::deleteStatement() {
@@ -1443,32 +1419,18 @@ void TRequestDataForm::writeRequestIni() {
 }
 
 void TRequestDataForm::closeEvent(QCloseEvent* event) {
-    bool stay = false;
-    if (list_->editing()) {
-        switch (prompts_.askYesNoCancel("登録していません！\n登録してよろしいですか？")) {
-        case Prompts::Answer::Cancel:
-            stay = true;
-            break;
-        case Prompts::Answer::Yes:
-            // Moving on saves the edit; a save that is refused keeps the window open and
-            // skips everything below.
-            if (!ui::guarded([&] { list_->next(); }) || list_->editing()) {
-                event->ignore();
-                return;
-            }
-            break;
-        case Prompts::Answer::No:
-            list_->cancel();
-            break;
-        }
-    }
-    keyboard::setCapsLock(false);
-    writeRequestIni();
-    if (stay) {
+    const statement::CloseOutcome outcome = statement::askToClose(*list_, prompts_);
+    if (outcome == statement::CloseOutcome::Abandon) {
         event->ignore();
         return;
     }
-    event->accept();
+    // Every close attempt that gets this far writes the settings, Cancel included.
+    keyboard::setCapsLock(false);
+    writeRequestIni();
+    if (outcome == statement::CloseOutcome::Stay)
+        event->ignore();
+    else
+        event->accept();
 }
 
 statement::LiveSettings TRequestDataForm::liveSettings() const {

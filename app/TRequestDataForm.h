@@ -6,6 +6,7 @@
 #include "common/Prompts.h"
 #include "common/ui/DataControls.h"
 #include "common/ui/DataLink.h"
+#include "listing/ListSelection.h"
 #include "listing/MonthTabs.h"
 #include "settings/RequestSettings.h"
 #include "statement/Calculation.h"
@@ -206,6 +207,7 @@ private:
     void filterEntryChanged();
     void applyPersonalFilter();
     sjis::Bytes chosenEntryTest() const;
+    void applyListFilter(const listing::ListFilter& filter);
     void deleteStatement();
     void showAbout();
     void showHelp();
@@ -238,7 +240,7 @@ private:
     std::vector<sjis::Bytes> filterFields_;
     std::vector<sjis::Bytes> filterValues_;
     std::vector<listing::MonthTab> monthTabs_;
-    sjis::Bytes tabPeriodText_;
+    listing::ListSelection selection_;
     QString password_;
     bool firstShown_ = false;
     bool listColumnsSized_ = false;

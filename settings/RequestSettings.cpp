@@ -1,5 +1,7 @@
 #include "settings/RequestSettings.h"
 
+#include "listing/ListSelection.h"
+
 namespace torvane {
 
 RequestSettings RequestSettings::fromLines(const std::optional<SettingsLines>& lines) {
@@ -28,7 +30,7 @@ std::vector<sjis::Bytes> RequestSettings::toLines() const {
 }
 
 bool RequestSettings::isMenuSettleDay(int day) {
-    return day == 0 || day == 5 || day == 10 || day == 15 || day == 20 || day == 25;
+    return listing::isMenuSettleDay(day);
 }
 
 } // namespace torvane
