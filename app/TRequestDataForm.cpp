@@ -107,16 +107,6 @@ TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::D
     connect(&itemListTimer_, &QTimer::timeout, this, &TRequestDataForm::rebuildItemLists);
     link_ = new ui::DataLink(*list_, this);
 
-    for (QLabel** label :
-         {&serviceLabel_, &spServiceLabel_, &taxNameLabel_, &notCalcLabel_, &cFormLabel_}) {
-        *label = new QLabel(this);
-        (*label)->hide();
-    }
-    serviceLabel_->setText(q("値引き"));
-    spServiceLabel_->setText(q("特別値引き"));
-    taxNameLabel_->setText(q("消費税無"));
-    notCalcLabel_->setText(q("見積り"));
-
     buildMenus();
     buildToolBar();
     tabHost_ = new QWidget(this);
@@ -167,14 +157,14 @@ TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::D
     };
     list_->afterPost = [this](store::Table&) {
         // A statement filled from the inspection ledger leaves a note in its record.
-        if (!cFormLabel_->text().isEmpty())
+        if (!workshop_.linkMarker.empty())
             ui::guarded([&] {
                 statement::writeLedgerNote(*list_, *ledger_, titlePadLength_, ledgerDateField_);
             });
-        cFormLabel_->clear();
+        workshop_.linkMarker.clear();
         rebuildMonthTabs();
     };
-    list_->afterCancel = [this](store::Table&) { cFormLabel_->clear(); };
+    list_->afterCancel = [this](store::Table&) { workshop_.linkMarker.clear(); };
 
     connect(link_, &ui::DataLink::recordChanged, this, [this] {
         updateCount();
@@ -213,6 +203,21 @@ TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::D
     spServDlg_ = new TSpServDlg(this);
     servDlg_ = new TServDlg(this);
     discountDialogs_ = std::make_unique<DiscountDialogsUi>(*servDlg_, *spServDlg_, prompts_);
+    // What the dialogs show is in force, OK or not.
+    const auto keepRate = [this] { workshop_.keepLabourRate(rateForm_->rate()); };
+    const auto keepTax = [this] { workshop_.keepTaxPercent(zeiForm_->percent()); };
+    const auto keepCompany = [this] {
+        std::array<sjis::Bytes, 7> lines;
+        for (int n = 1; n <= 7; ++n)
+            lines[static_cast<size_t>(n - 1)] = userForm_->line(n);
+        workshop_.keepCompanyLines(lines);
+    };
+    keepRate();
+    keepTax();
+    keepCompany();
+    connect(rateForm_, &QDialog::finished, this, keepRate);
+    connect(zeiForm_, &QDialog::finished, this, keepTax);
+    connect(userForm_, &QDialog::finished, this, keepCompany);
     connect(action("UserItem"), &QAction::triggered, userForm_, &QDialog::exec);
     connect(action("RateItem"), &QAction::triggered, rateForm_, &QDialog::exec);
     connect(action("ZeiItem"), &QAction::triggered, zeiForm_, &QDialog::exec);
@@ -238,25 +243,25 @@ std::optional<SettingsLines> TRequestDataForm::readSettings(const char* file) co
 // ---------------------------------------------------------------- creation steps
 
 void TRequestDataForm::readRequestSettings() {
-    settings_ = RequestSettings::fromLines(readSettings(files::Request));
-    checkInDateAction_->setChecked(settings_.checkInDate);
-    checkMileageAction_->setChecked(settings_.checkMileage);
+    workshop_.request = RequestSettings::fromLines(readSettings(files::Request));
+    checkInDateAction_->setChecked(workshop_.request.checkInDate);
+    checkMileageAction_->setChecked(workshop_.request.checkMileage);
     for (size_t i = 0; i < settleActions_.size(); ++i)
-        settleActions_[i]->setChecked(listing::SettleDays[i].day == settings_.settleDay);
-    periodBackupAction_->setChecked(settings_.periodBackup);
-    selectCombo_->setEditText(q(settings_.selectField));
+        settleActions_[i]->setChecked(listing::SettleDays[i].day == workshop_.request.settleDay);
+    periodBackupAction_->setChecked(workshop_.request.periodBackup);
+    selectCombo_->setEditText(q(workshop_.request.selectField));
 }
 
 void TRequestDataForm::bindOptionalFields() {
     if (!list_->hasField("受付番号")) {
-        settings_.optionalFields = false;
-        settings_.receptionSerial = 0;
+        workshop_.request.optionalFields = false;
+        workshop_.request.receptionSerial = 0;
     }
-    showOptionalFields(settings_.optionalFields);
+    showOptionalFields(workshop_.request.optionalFields);
 }
 
 void TRequestDataForm::showOptionalFields(bool on) {
-    settings_.optionalFields = on;
+    workshop_.request.optionalFields = on;
     receptionAction_->setChecked(on);
     optionalRow_->setVisible(on);
     customerPanel_->setFixedHeight(on ? PanelHeightWithOptional : PanelHeight);
@@ -264,8 +269,8 @@ void TRequestDataForm::showOptionalFields(bool on) {
 }
 
 void TRequestDataForm::toggleOptionalFields() {
-    if (settings_.optionalFields) {
-        settings_.receptionSerial = 0;
+    if (workshop_.request.optionalFields) {
+        workshop_.request.receptionSerial = 0;
         showOptionalFields(false);
         return;
     }
@@ -274,7 +279,7 @@ void TRequestDataForm::toggleOptionalFields() {
         receptionAction_->setChecked(false);
         return;
     }
-    settings_.receptionSerial = 1;
+    workshop_.request.receptionSerial = 1;
     showOptionalFields(true);
 }
 
@@ -314,22 +319,26 @@ void TRequestDataForm::readSingleLineSettings() {
         const auto utf8 = sjis::toUtf8(l->line(1));
         ledgerDateField_ = utf8 ? *utf8 : "作成日";
     }
-    if (auto l = readSettings(files::ExpenseCaption))
+    if (auto l = readSettings(files::ExpenseCaption)) {
+        workshop_.words.expense = l->line(1);
         expenseTitle_->setText(q(l->line(1)));
-    if (auto l = readSettings(files::Regulation))
+    }
+    if (auto l = readSettings(files::Regulation)) {
+        workshop_.words.regulation = l->line(1);
         regulationTitle_->setText(q(l->line(1)));
+    }
     if (auto l = readSettings(files::Service))
-        serviceLabel_->setText(q(l->line(1)));
+        workshop_.words.service = l->line(1);
     if (auto l = readSettings(files::SpService))
-        spServiceLabel_->setText(q(l->line(1)));
+        workshop_.words.specialService = l->line(1);
     if (auto l = readSettings(files::TaxName))
-        taxNameLabel_->setText(q(l->line(1)));
+        workshop_.words.taxExempt = l->line(1);
     if (auto l = readSettings(files::Comment)) {
         commentTitle_->setText(q(l->line(1)));
-        commentIsReception_ = commentTitle_->text().contains(q("受付番号"));
+        workshop_.words.comment = l->line(1);
     }
     if (auto l = readSettings(files::NotCalc); l && !l->line(1).empty())
-        notCalcLabel_->setText(q(l->line(1)));
+        workshop_.words.notCalc = l->line(1);
 }
 
 void TRequestDataForm::readListSettings() {
@@ -337,7 +346,7 @@ void TRequestDataForm::readListSettings() {
         selectCombo_->clear();
         selectCombo_->addItems(sjis::toQStringList(l->list()));
     }
-    selectCombo_->setEditText(q(settings_.selectField));
+    selectCombo_->setEditText(q(workshop_.request.selectField));
     QStringList classes{q("軽自動車"), q("普通自動車")};
     if (auto l = readSettings(files::Class))
         classes = sjis::toQStringList(l->list());
@@ -365,7 +374,7 @@ void TRequestDataForm::setUpExpenseRows() {
 
     const statement::ExpenseLayout layout =
         statement::expenseLayout(static_cast<int>(expenseNames_.size()));
-    expenseSlotCount_ = layout.expenseSlotCount;
+    workshop_.expenseSlotCount = layout.expenseSlotCount;
     expenseAmountBoxes_ = layout.amountBoxes;
     expenseFreeRows_ = layout.freeRows;
     if (layout.titleFromFirstName)
@@ -668,8 +677,8 @@ ui::DBEdit* TRequestDataForm::dateBox(const char* field) {
     if (std::string(field) == "作成日")
         connect(e, &ui::DBEdit::exited, this, [this] {
             ui::guarded([&] {
-                statement::writeReceptionNumbers(*list_, settings_.receptionSerial,
-                                                 commentIsReception_, era::today());
+                statement::writeReceptionNumbers(*list_, workshop_.request.receptionSerial,
+                                                 workshop_.commentIsReception(), era::today());
             });
         });
     return e;
@@ -868,7 +877,8 @@ void TRequestDataForm::layoutInspectionPanel() {
         delete inspectionLayout_->takeAt(0);
     for (int r = 0; r < inspectionLayout_->rowCount(); ++r)
         inspectionLayout_->setRowStretch(r, 0);
-    const int panelHeight = settings_.optionalFields ? PanelHeightWithOptional : PanelHeight;
+    const int panelHeight =
+        workshop_.request.optionalFields ? PanelHeightWithOptional : PanelHeight;
     const int perColumn = std::max(1, (panelHeight - 4 + 2) / (BoxHeight + 2));
     for (size_t i = 0; i < lines.size(); ++i)
         inspectionLayout_->addWidget(lines[i], static_cast<int>(i) % perColumn,
@@ -1148,7 +1158,7 @@ void TRequestDataForm::showInspectionPanel() {
 void TRequestDataForm::chooseSettleDay(int day) {
     for (size_t i = 0; i < settleActions_.size(); ++i)
         settleActions_[i]->setChecked(listing::SettleDays[i].day == day);
-    settings_.settleDay = day;
+    workshop_.request.settleDay = day;
     rebuildMonthTabs();
     tabBar_->setCurrentIndex(0);
     tabChanged(0);
@@ -1162,7 +1172,7 @@ void TRequestDataForm::rebuildMonthTabs() {
         monthTabs_.clear();
         if (const auto ends = list_->primaryEnds("作成日"))
             monthTabs_ = listing::buildMonthTabs(ends->first.textForm(), ends->second.textForm(),
-                                                 settings_.settleDay, era::today());
+                                                 workshop_.request.settleDay, era::today());
         QStringList captions{q("全て"), q("個人")};
         for (const auto& tab : monthTabs_)
             captions << sjis::toQString(tab.caption);
@@ -1192,7 +1202,7 @@ void TRequestDataForm::tabChanged(int index) {
     selectAction_->setVisible(index == 1);
     filterAction_->setVisible(index != 1 && filterEntriesActive_);
     const auto filter =
-        selection_.tabChosen(index, monthTabs_, settings_.settleDay, chosenEntryTest());
+        selection_.tabChosen(index, monthTabs_, workshop_.request.settleDay, chosenEntryTest());
     if (filter)
         applyListFilter(*filter);
     else
@@ -1378,7 +1388,7 @@ std::optional<std::pair<int, int>> TRequestDataForm::choosePeriod() {
 sjis::Bytes TRequestDataForm::periodFilterText(int from, int to) const {
     return listing::periodFilterText(monthTabs_.at(static_cast<size_t>(from - 2)),
                                      monthTabs_.at(static_cast<size_t>(to - 2)),
-                                     settings_.settleDay);
+                                     workshop_.request.settleDay);
 }
 
 void TRequestDataForm::editFilterEntries() {
@@ -1402,7 +1412,7 @@ void TRequestDataForm::directLabourInput(int row) {
 }
 
 RequestSettings TRequestDataForm::currentSettings() const {
-    RequestSettings s = settings_;
+    RequestSettings s = workshop_.request;
     s.checkInDate = checkInDateAction_->isChecked();
     s.checkMileage = checkMileageAction_->isChecked();
     s.periodBackup = periodBackupAction_->isChecked();
@@ -1434,8 +1444,7 @@ void TRequestDataForm::closeEvent(QCloseEvent* event) {
 }
 
 statement::LiveSettings TRequestDataForm::liveSettings() const {
-    return {rateForm_->rate(), zeiForm_->percent(), sjis::fromQString(taxNameLabel_->text()),
-            expenseSlotCount_};
+    return workshop_.live();
 }
 
 int TRequestDataForm::slotOfRow(int row) const {
@@ -1483,7 +1492,7 @@ void TRequestDataForm::layoutRows() {
     x[0] = 0;
     x[1] = 28 + Gap;
     const int nameWidth = std::max(40, right - x[1]);
-    const int last = statement::usableSlots(expenseSlotCount_);
+    const int last = statement::usableSlots(workshop_.expenseSlotCount);
     for (int r = 1; r <= statement::RowCount; ++r) {
         const ItemRow& row = rows_[static_cast<size_t>(r - 1)];
         const int g = RowPaging::groupOfRow(r);
@@ -1503,7 +1512,7 @@ void TRequestDataForm::layoutRows() {
             w->setVisible(shown);
     }
     separator_->setGeometry(0, 400, width, 2);
-    const int totals = RowPaging::totalsTop(expenseSlotCount_);
+    const int totals = RowPaging::totalsTop(workshop_.expenseSlotCount);
     partsTotalEnd_->setGeometry(x[4], totals, fixed[2], h);
     labourTotalEnd_->setGeometry(x[6], totals, fixed[4], h);
     // However tall the area, it scrolls far enough for group C to move (past 300), so that
@@ -1522,8 +1531,7 @@ void TRequestDataForm::DataCalc(int n) {
 }
 
 void TRequestDataForm::ServiceCheck(int n) {
-    const statement::DiscountCaptions captions{sjis::fromQString(serviceLabel_->text()),
-                                               sjis::fromQString(spServiceLabel_->text())};
+    const statement::DiscountCaptions captions = workshop_.discountCaptions();
     ui::guarded(
         [&] { statement::ServiceCheck(*list_, n, liveSettings(), captions, *discountDialogs_); });
 }
@@ -1537,23 +1545,23 @@ void TRequestDataForm::calculate(void (*step)(store::Table&)) {
 }
 
 QString TRequestDataForm::serviceCaption() const {
-    return serviceLabel_->text();
+    return q(workshop_.words.service);
 }
 QString TRequestDataForm::spServiceCaption() const {
-    return spServiceLabel_->text();
+    return q(workshop_.words.specialService);
 }
 QString TRequestDataForm::taxExemptMarker() const {
-    return taxNameLabel_->text();
+    return q(workshop_.words.taxExempt);
 }
 QString TRequestDataForm::notCalcWord() const {
-    return notCalcLabel_->text();
+    return q(workshop_.words.notCalc);
 }
 void TRequestDataForm::setLinkMarker(const QString& marker) {
-    cFormLabel_->setText(marker);
+    workshop_.linkMarker = sjis::fromQString(marker);
 }
 
 QString TRequestDataForm::linkMarker() const {
-    return cFormLabel_->text();
+    return q(workshop_.linkMarker);
 }
 int TRequestDataForm::expenseAmountBoxCount() const {
     return expenseAmountBoxes_;

@@ -8,7 +8,7 @@
 #include "common/ui/DataLink.h"
 #include "listing/ListSelection.h"
 #include "listing/MonthTabs.h"
-#include "settings/RequestSettings.h"
+#include "settings/Workshop.h"
 #include "statement/Calculation.h"
 #include "statement/NameEntry.h"
 #include "statement/RowPaging.h"
@@ -68,13 +68,15 @@ public:
     // ---- program-wide state
     const std::filesystem::path& dataDirectory() const { return dataDir_; }
     store::Table& statements() { return *list_; }
-    int settleDay() const { return settings_.settleDay; }
-    int receptionSerial() const { return settings_.receptionSerial; }
-    int expenseSlotCount() const { return expenseSlotCount_; }
+    int settleDay() const { return workshop_.request.settleDay; }
+    int receptionSerial() const { return workshop_.request.receptionSerial; }
+    int expenseSlotCount() const { return workshop_.expenseSlotCount; }
     bool inspectionLedgerPresent() const { return inspectionLedgerPresent_; }
     bool columnLayoutSaved() const { return columnLayoutSaved_; }
     int titlePadLength() const { return titlePadLength_; }
-    bool commentIsReception() const { return commentIsReception_; }
+    bool commentIsReception() const { return workshop_.commentIsReception(); }
+    // The settings in force.
+    const Workshop& workshop() const { return workshop_; }
 
     // The caption-held vocabulary.
     QString serviceCaption() const;
@@ -230,12 +232,10 @@ private:
     ui::DataLink* link_ = nullptr;
     listing::StatementListModel* model_ = nullptr;
 
-    RequestSettings settings_;
-    int expenseSlotCount_ = 0;
+    Workshop workshop_;
     bool inspectionLedgerPresent_ = false;
     bool columnLayoutSaved_ = false;
     int titlePadLength_ = 0;
-    bool commentIsReception_ = false;
     bool filterEntriesActive_ = false;
     std::vector<sjis::Bytes> filterFields_;
     std::vector<sjis::Bytes> filterValues_;
@@ -244,13 +244,6 @@ private:
     QString password_;
     bool firstShown_ = false;
     bool listColumnsSized_ = false;
-
-    // hidden labels holding the vocabulary and the link marker
-    QLabel* serviceLabel_ = nullptr;
-    QLabel* spServiceLabel_ = nullptr;
-    QLabel* taxNameLabel_ = nullptr;
-    QLabel* notCalcLabel_ = nullptr;
-    QLabel* cFormLabel_ = nullptr;
 
     // menus and tool bar
     QAction* receptionAction_ = nullptr;

@@ -1,0 +1,74 @@
+#pragma once
+
+// The workshop's settings in force for the run: the labour rate and the tax, the company
+// lines, the words the workshop may rename, the main window's Request.INI settings, the
+// expense layout, the link marker and the pick lists. The dialogs and labels show it and
+// write it; the calculation, the discounts and every later part read it, never a widget.
+
+#include "common/Sjis.h"
+#include "settings/RequestSettings.h"
+#include "statement/Calculation.h"
+#include "statement/Discounts.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace torvane {
+
+class Workshop {
+public:
+    // ---- labour rate, tax and company (their dialogs)
+    int32_t labourRate() const { return labourRate_; }
+    int32_t taxPercent() const { return taxPercent_; }
+    // Company line n (1..7), in the order of User.INI.
+    const sjis::Bytes& companyLine(int n) const { return company_.at(static_cast<size_t>(n - 1)); }
+    // A dialog of these values hands over what it shows when it closes, OK or not: a value
+    // edited and then cancelled stays in force for the rest of the run (only OK writes its
+    // settings file).
+    void keepLabourRate(int32_t yenPerHour) { labourRate_ = yenPerHour; }
+    void keepTaxPercent(int32_t percent) { taxPercent_ = percent; }
+    void keepCompanyLines(const std::array<sjis::Bytes, 7>& lines) { company_ = lines; }
+
+    // ---- the words the workshop may rename (defaults until their files say otherwise)
+    struct Words {
+        sjis::Bytes service = sjis::lit("値引き");
+        sjis::Bytes specialService = sjis::lit("特別値引き");
+        sjis::Bytes taxExempt = sjis::lit("消費税無");
+        sjis::Bytes notCalc = sjis::lit("見積り"); // left out of the profit
+        sjis::Bytes expense = sjis::lit("諸費用");
+        sjis::Bytes regulation = sjis::lit("調整額");
+        sjis::Bytes comment = sjis::lit("コメント");
+    };
+    Words words;
+    // The comment caption asks for reception numbers in コメント too.
+    bool commentIsReception() const;
+
+    // ---- Request.INI: input checks, SettleDay, backup mode, the customer field, the
+    // optional fields and ReceptionSerial
+    RequestSettings request;
+
+    // ---- the expense rows: ExpenseSlotCount slots counted down from 35
+    int expenseSlotCount = 0;
+
+    // ---- set while the statement was filled from the inspection ledger and not yet
+    // saved or cancelled
+    sjis::Bytes linkMarker;
+
+    // ---- pick lists
+    std::vector<sjis::Bytes> titles;       // ReTitle.INI
+    std::vector<sjis::Bytes> staff;        // ReCharge.INI, both staff boxes
+    std::vector<sjis::Bytes> expenseNames; // ReExp.INI, the free expense rows
+    std::vector<sjis::Bytes> classes{sjis::lit("軽自動車"), sjis::lit("普通自動車")};
+
+    // What the calculation and the discount check read.
+    statement::LiveSettings live() const;
+    statement::DiscountCaptions discountCaptions() const;
+
+private:
+    int32_t labourRate_ = 0;
+    int32_t taxPercent_ = 5;
+    std::array<sjis::Bytes, 7> company_{};
+};
+
+} // namespace torvane
