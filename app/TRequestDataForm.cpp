@@ -347,10 +347,9 @@ void TRequestDataForm::readListSettings() {
         selectCombo_->addItems(sjis::toQStringList(l->list()));
     }
     selectCombo_->setEditText(q(workshop_.request.selectField));
-    QStringList classes{q("軽自動車"), q("普通自動車")};
     if (auto l = readSettings(files::Class))
-        classes = sjis::toQStringList(l->list());
-    classGroup_->setItems(classes);
+        workshop_.classes = l->list();
+    classGroup_->setItems(sjis::toQStringList(workshop_.classes));
 }
 
 void TRequestDataForm::readPassword() {
@@ -1079,14 +1078,16 @@ void TRequestDataForm::firstShow() {
 
 void TRequestDataForm::firstIdle() {
     if (auto l = readSettings(files::Title))
-        titleCombo_->addItems(sjis::toQStringList(l->list()));
-    if (auto l = readSettings(files::Charge)) {
-        receptionStaff_->addItems(sjis::toQStringList(l->list()));
-        mechanic_->addItems(sjis::toQStringList(l->list()));
-    }
+        workshop_.titles = l->list();
+    if (auto l = readSettings(files::Charge))
+        workshop_.staff = l->list();
     if (auto l = readSettings(files::Exp))
-        for (ui::DBComboBox* c : freeExpenseNames_)
-            c->addItems(sjis::toQStringList(l->list()));
+        workshop_.expenseNames = l->list();
+    titleCombo_->addItems(sjis::toQStringList(workshop_.titles));
+    receptionStaff_->addItems(sjis::toQStringList(workshop_.staff));
+    mechanic_->addItems(sjis::toQStringList(workshop_.staff));
+    for (ui::DBComboBox* c : freeExpenseNames_)
+        c->addItems(sjis::toQStringList(workshop_.expenseNames));
     // The lists must not overwrite what the boxes show.
     for (ui::DBComboBox* c : {titleCombo_, receptionStaff_, mechanic_})
         c->refresh();
@@ -1329,11 +1330,8 @@ void TRequestDataForm::rebuildItemLists() {
         row.name->refresh();
 }
 
-std::vector<sjis::Bytes> TRequestDataForm::classNames() const {
-    std::vector<sjis::Bytes> out;
-    for (const QString& c : classGroup_->items())
-        out.push_back(sjis::fromQString(c));
-    return out;
+const std::vector<sjis::Bytes>& TRequestDataForm::classNames() const {
+    return workshop_.classes;
 }
 
 void TRequestDataForm::ListSet(int n, std::optional<int> q) {

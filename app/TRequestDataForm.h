@@ -190,7 +190,7 @@ private:
     void copyCurrent();
     // "フィルタ項目": edits the filter entries and applies the one chosen.
     void editFilterEntries();
-    std::vector<sjis::Bytes> classNames() const;
+    const std::vector<sjis::Bytes>& classNames() const;
     QLabel* title(const QString& caption, int width = 0);
 
     // running
