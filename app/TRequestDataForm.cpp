@@ -5,6 +5,7 @@
 #include "common/FileError.h"
 #include "common/SettingsCatalogue.h"
 #include "common/Sjis.h"
+#include "common/ui/FieldBoxes.h"
 #include "common/ui/TRestorePos.h"
 #include "common/ui/TabStrip.h"
 #include "input/Kana.h"
@@ -14,6 +15,7 @@
 #include "listing/FilterEntries.h"
 #include "listing/ListSelection.h"
 #include "listing/MonthTabs.h"
+#include "listing/ui/ListPage.h"
 #include "listing/ui/StatementListModel.h"
 #include "listing/ui/TFilterDlg.h"
 #include "listing/ui/TMSetDlg.h"
@@ -34,6 +36,7 @@
 #include "statement/ui/TCopyPatDlg.h"
 #include "statement/ui/TDFormDlg.h"
 #include "statement/ui/TFormDlg.h"
+#include "statement/ui/TotalsRow.h"
 #include "store/StoreError.h"
 
 #include <QAction>
@@ -67,7 +70,6 @@
 namespace torvane {
 namespace {
 
-constexpr int BoxHeight = 20;
 constexpr int PanelHeightWithOptional = 180;
 constexpr int PanelHeight = 160;
 constexpr int MinimumWidth = 648;
@@ -116,11 +118,12 @@ TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::D
     pages_ = new QTabWidget(tabHost_);
     pages_->setObjectName("PageControl1");
     pages_->addTab(buildEditorPage(), q("明細書"));
-    pages_->addTab(buildListPage(), q("一覧"));
+    grid_ = new listing::ListPage(*link_);
+    pages_->addTab(grid_, q("一覧"));
     hostLayout->addWidget(pages_, 1);
     connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
-        if (page == 1)
-            sizeListColumns();
+        if (page == 1 && !columnLayoutSaved_)
+            grid_->sizeColumnsOnce();
     });
     tabBar_ = new ui::TabStrip(tabHost_);
     tabBar_->setObjectName("TabControl1");
@@ -325,7 +328,7 @@ void TRequestDataForm::readSingleLineSettings() {
     }
     if (auto l = readSettings(files::Regulation)) {
         workshop_.words.regulation = l->line(1);
-        regulationTitle_->setText(q(l->line(1)));
+        totalsRow_->setAdjustmentCaption(q(l->line(1)));
     }
     if (auto l = readSettings(files::Service))
         workshop_.words.service = l->line(1);
@@ -380,7 +383,7 @@ void TRequestDataForm::setUpExpenseRows() {
         expenseTitle_->setText(expenseNames_.at(0));
 
     const auto addRow = [&](QWidget* row) {
-        row->setFixedHeight(BoxHeight);
+        row->setFixedHeight(ui::BoxHeight);
         expenseWidgets_.push_back(row);
     };
     for (int box = 1; box <= layout.amountBoxes; ++box) {
@@ -575,35 +578,15 @@ void TRequestDataForm::buildToolBar() {
 }
 
 QLabel* TRequestDataForm::title(const QString& caption, int width) {
-    auto* l = new QLabel(caption);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Raised);
-    l->setAlignment(Qt::AlignCenter);
-    l->setAutoFillBackground(true);
-    l->setBackgroundRole(QPalette::Button);
-    l->setFixedHeight(BoxHeight);
-    if (width > 0)
-        l->setFixedWidth(width);
-    return l;
+    return ui::captionLabel(caption, width);
 }
 
 ui::DBEdit* TRequestDataForm::edit(const char* field, bool readOnly) {
-    auto* e = new ui::DBEdit(*link_, field);
-    e->setObjectName(QString::fromUtf8(field));
-    e->setFixedHeight(BoxHeight);
-    e->setReadOnly(readOnly);
-    const int index = list_->fieldIndex(field);
-    if (index >= 0 && list_->field(index).type != store::FieldType::Text &&
-        list_->field(index).type != store::FieldType::Flag)
-        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return e;
+    return ui::fieldEdit(*link_, field, readOnly);
 }
 
 ui::DBComboBox* TRequestDataForm::combo(const char* field) {
-    auto* c = new ui::DBComboBox(*link_, field);
-    c->setObjectName(QString::fromUtf8(field));
-    c->setFixedHeight(BoxHeight);
-    return c;
+    return ui::fieldCombo(*link_, field);
 }
 
 QWidget* TRequestDataForm::buildEditorPage() {
@@ -658,7 +641,10 @@ QWidget* TRequestDataForm::buildEditorPage() {
     splitter->addWidget(buildItemArea());
     splitter->setStretchFactor(1, 1);
     v->addWidget(splitter, 1);
-    v->addWidget(buildTotalsRow());
+    totalsRow_ = new statement_ui::TotalsRow(*link_);
+    connect(totalsRow_, &statement_ui::TotalsRow::adjustmentLeft, this,
+            [this] { calculate(statement::AdjustmentStep); });
+    v->addWidget(totalsRow_);
     return page;
 }
 
@@ -729,7 +715,7 @@ QWidget* TRequestDataForm::buildCustomerPanel() {
     // The name box keeps the reading of what is typed and adds it to ふりがな.
     auto* name = new TYomiDBMemo(*link_, "氏名");
     name->setObjectName("氏名");
-    name->setFixedHeight(BoxHeight);
+    name->setFixedHeight(ui::BoxHeight);
     name->VKkana = false;
     name->OnYomiOut = [this](QObject* sender, sjis::Bytes& reading) {
         YomiDBMemo1YomiOut(sender, reading);
@@ -753,7 +739,7 @@ QWidget* TRequestDataForm::buildCustomerPanel() {
         const bool toCode = std::string(caption) == "〒";
         b->setObjectName(toCode ? "PostButton" : "AddressButton");
         b->setToolTip(q(hint));
-        b->setFixedHeight(BoxHeight);
+        b->setFixedHeight(ui::BoxHeight);
         connect(b, &QPushButton::clicked, this, [this, toCode] {
             ui::guarded([&] {
                 if (toCode)
@@ -839,7 +825,7 @@ QWidget* TRequestDataForm::buildInspectionPanel() {
     inspectionLayout_->setSpacing(2);
     const auto line = [this](QLabel* caption, ui::DBEdit* box) {
         auto* row = new QWidget(inspectionPanel_);
-        row->setFixedHeight(BoxHeight);
+        row->setFixedHeight(ui::BoxHeight);
         auto* h = new QHBoxLayout(row);
         h->setContentsMargins(0, 0, 0, 0);
         h->setSpacing(2);
@@ -878,7 +864,7 @@ void TRequestDataForm::layoutInspectionPanel() {
         inspectionLayout_->setRowStretch(r, 0);
     const int panelHeight =
         workshop_.request.optionalFields ? PanelHeightWithOptional : PanelHeight;
-    const int perColumn = std::max(1, (panelHeight - 4 + 2) / (BoxHeight + 2));
+    const int perColumn = std::max(1, (panelHeight - 4 + 2) / (ui::BoxHeight + 2));
     for (size_t i = 0; i < lines.size(); ++i)
         inspectionLayout_->addWidget(lines[i], static_cast<int>(i) % perColumn,
                                      static_cast<int>(i) / perColumn);
@@ -939,12 +925,12 @@ QWidget* TRequestDataForm::buildItemArea() {
         row.number->setObjectName(QString("Panel8Title%1").arg(r));
         row.name = new ui::DBComboBox(*link_, field(SlotField::Name), rowsHost_);
         row.name->setObjectName(QString("DBLookupComboBox%1").arg(r));
-        row.name->setFixedHeight(BoxHeight);
+        row.name->setFixedHeight(ui::BoxHeight);
         connect(row.name, &ui::DBComboBox::textTyped, this, [this] { setHint(q(NameHint)); });
         const auto box = [&](SlotField f, const char* prefix, int width, bool readOnly) {
             auto* e = new ui::DBEdit(*link_, field(f), rowsHost_);
             e->setObjectName(QString("%1%2").arg(prefix).arg(r));
-            e->setFixedSize(width, BoxHeight);
+            e->setFixedSize(width, ui::BoxHeight);
             e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             e->setReadOnly(readOnly);
             e->setAttribute(Qt::WA_InputMethodEnabled, false); // numbers: no input method
@@ -989,76 +975,7 @@ QWidget* TRequestDataForm::buildItemArea() {
     return area;
 }
 
-QWidget* TRequestDataForm::buildTotalsRow() {
-    auto* row = new QWidget;
-    auto* g = new QGridLayout(row);
-    g->setContentsMargins(0, 0, 0, 0);
-    g->setSpacing(2);
-    regulationTitle_ = title(q("調　整　額"));
-    const std::pair<QLabel*, const char*> parts[] = {{title(q("部 品 代 合 計")), "部品代合計"},
-                                                     {title(q("作業工賃合計")), "作業工賃合計"},
-                                                     {title(q("消　費　税")), "消費税"},
-                                                     {regulationTitle_, "調整額"},
-                                                     {title(q("請　求　額")), "請求額"}};
-    int c = 0;
-    for (size_t i = 0; i < std::size(parts); ++i) {
-        g->addWidget(parts[i].first, 0, c);
-        const bool adjustment = std::string(parts[i].second) == "調整額";
-        ui::DBEdit* box = edit(parts[i].second, !adjustment);
-        if (adjustment)
-            connect(box, &ui::DBEdit::exited, this,
-                    [this] { calculate(statement::AdjustmentStep); });
-        g->addWidget(box, 1, c);
-        ++c;
-        if (i + 1 < std::size(parts)) {
-            auto* op = new QLabel(i + 2 == std::size(parts) ? "=" : "+");
-            op->setAlignment(Qt::AlignCenter);
-            g->addWidget(op, 1, c++);
-        }
-    }
-    return row;
-}
-
-QWidget* TRequestDataForm::buildListPage() {
-    grid_ = new QTableView;
-    grid_->setObjectName("DBGrid1");
-    model_ = new listing::StatementListModel(*link_, grid_);
-    grid_->setModel(model_);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->verticalHeader()->setDefaultSectionSize(20);
-    grid_->verticalHeader()->hide();
-    grid_->horizontalHeader()->setSectionsMovable(true);
-    grid_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    // Sizing a column to its contents looks at the rows in view and a hundred more, never
-    // at the whole list; a long address does not take the whole page.
-    grid_->verticalHeader()->setResizeContentsPrecision(100);
-    grid_->horizontalHeader()->setMaximumSectionSize(400);
-    // A click on a row makes its statement current.
-    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (current.isValid() && current.row() != model_->currentRow())
-                    ui::guarded([&] { list_->setRecNo(current.row() + 1); });
-            });
-    connect(link_, &ui::DataLink::recordChanged, grid_, [this] {
-        const int r = model_->currentRow();
-        if (r >= 0 && grid_->currentIndex().row() != r)
-            grid_->setCurrentIndex(model_->index(r, std::max(1, grid_->currentIndex().column())));
-    });
-    return grid_;
-}
-
 // ---------------------------------------------------------------- running
-
-void TRequestDataForm::sizeListColumns() {
-    // Without a stored layout each column is as wide as its title and what it shows, once,
-    // when the list is first looked at (a date column shows the whole date).
-    if (listColumnsSized_ || columnLayoutSaved_ || !grid_->isVisible())
-        return;
-    listColumnsSized_ = true;
-    grid_->resizeColumnsToContents();
-}
 
 void TRequestDataForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);

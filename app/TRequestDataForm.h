@@ -35,7 +35,10 @@ class QTableView;
 class QVBoxLayout;
 
 namespace torvane::listing {
-class StatementListModel;
+class ListPage;
+}
+namespace torvane::statement_ui {
+class TotalsRow;
 }
 
 namespace torvane {
@@ -171,8 +174,6 @@ private:
     QWidget* buildInspectionPanel();
     void layoutInspectionPanel();
     QWidget* buildItemArea();
-    QWidget* buildTotalsRow();
-    QWidget* buildListPage();
     ui::DBEdit* edit(const char* field, bool readOnly = false);
     ui::DBComboBox* combo(const char* field);
     ui::DBEdit* dateBox(const char* field);
@@ -198,7 +199,6 @@ private:
     void firstIdle();
     void passwordCheck();
     void applyColumnLayout();
-    void sizeListColumns();
     void updateCount();
     void setHint(const QString& text);
     void showInspectionPanel();
@@ -230,7 +230,6 @@ private:
     QTimer itemListTimer_;
     bool itemListRebuildSuppressed_ = false;
     ui::DataLink* link_ = nullptr;
-    listing::StatementListModel* model_ = nullptr;
 
     Workshop workshop_;
     bool inspectionLedgerPresent_ = false;
@@ -243,7 +242,6 @@ private:
     listing::ListSelection selection_;
     QString password_;
     bool firstShown_ = false;
-    bool listColumnsSized_ = false;
 
     // menus and tool bar
     QAction* receptionAction_ = nullptr;
@@ -265,7 +263,8 @@ private:
     QWidget* tabHost_ = nullptr;
     ui::TabStrip* tabBar_ = nullptr;
     QTabWidget* pages_ = nullptr;
-    QTableView* grid_ = nullptr;
+    listing::ListPage* grid_ = nullptr;
+    statement_ui::TotalsRow* totalsRow_ = nullptr;
 
     // editor
     QFrame* customerPanel_ = nullptr;
@@ -276,7 +275,6 @@ private:
     std::vector<QWidget*> inspectionFees_;   // 自賠責, 重量税, 印紙代, 諸費用
     std::vector<QWidget*> inspectionTotals_; // 合計, お預り
     QLabel* expenseTitle_ = nullptr;
-    QLabel* regulationTitle_ = nullptr;
     QLabel* commentTitle_ = nullptr;
     std::vector<QWidget*> expenseWidgets_;
     int expenseAmountBoxes_ = 0;

@@ -1,0 +1,40 @@
+#include "common/ui/FieldBoxes.h"
+
+#include "store/Table.h"
+
+namespace torvane::ui {
+
+QLabel* captionLabel(const QString& caption, int width) {
+    auto* l = new QLabel(caption);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Raised);
+    l->setAlignment(Qt::AlignCenter);
+    l->setAutoFillBackground(true);
+    l->setBackgroundRole(QPalette::Button);
+    l->setFixedHeight(BoxHeight);
+    if (width > 0)
+        l->setFixedWidth(width);
+    return l;
+}
+
+DBEdit* fieldEdit(DataLink& link, const char* field, bool readOnly) {
+    auto* e = new DBEdit(link, field);
+    e->setObjectName(QString::fromUtf8(field));
+    e->setFixedHeight(BoxHeight);
+    e->setReadOnly(readOnly);
+    const store::Table& t = link.table();
+    const int index = t.fieldIndex(field);
+    if (index >= 0 && t.field(index).type != store::FieldType::Text &&
+        t.field(index).type != store::FieldType::Flag)
+        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return e;
+}
+
+DBComboBox* fieldCombo(DataLink& link, const char* field) {
+    auto* c = new DBComboBox(link, field);
+    c->setObjectName(QString::fromUtf8(field));
+    c->setFixedHeight(BoxHeight);
+    return c;
+}
+
+} // namespace torvane::ui

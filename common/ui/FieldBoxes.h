@@ -1,0 +1,22 @@
+#pragma once
+
+// The building blocks every area of the statement window is made of: a caption panel
+// and the data-aware boxes, all one box high.
+
+#include "common/ui/DataControls.h"
+
+#include <QLabel>
+
+namespace torvane::ui {
+
+// The height of a box and of a caption panel.
+inline constexpr int BoxHeight = 20;
+
+// A raised caption panel, its text centred; `width` 0 lets it stretch.
+QLabel* captionLabel(const QString& caption, int width = 0);
+// A box bound to a field, named after it; numbers stand at the right.
+DBEdit* fieldEdit(DataLink& link, const char* field, bool readOnly = false);
+// A drop-down bound to a field, named after it.
+DBComboBox* fieldCombo(DataLink& link, const char* field);
+
+} // namespace torvane::ui

@@ -1,0 +1,28 @@
+#pragma once
+
+// The list page "一覧": a grid of the statements under the current filter, one row each,
+// the current statement selected; a click on a row makes its statement current. The
+// first column (the record's id) is hidden.
+
+#include "common/ui/DataLink.h"
+
+#include <QTableView>
+
+namespace torvane::listing {
+
+class StatementListModel;
+
+class ListPage : public QTableView {
+    Q_OBJECT
+public:
+    explicit ListPage(ui::DataLink& link, QWidget* parent = nullptr);
+    // Without a stored column layout each column is as wide as its title and what it
+    // shows, once, when the page is first looked at (a date column shows the whole date).
+    void sizeColumnsOnce();
+
+private:
+    StatementListModel* model_;
+    bool sized_ = false;
+};
+
+} // namespace torvane::listing
