@@ -33,6 +33,7 @@
 #include "statement/StatementList.h"
 #include "statement/StatementRecord.h"
 #include "statement/ui/DiscountDialogsUi.h"
+#include "statement/ui/InspectionPanel.h"
 #include "statement/ui/TCopyPatDlg.h"
 #include "statement/ui/TDFormDlg.h"
 #include "statement/ui/TFormDlg.h"
@@ -268,7 +269,7 @@ void TRequestDataForm::showOptionalFields(bool on) {
     receptionAction_->setChecked(on);
     optionalRow_->setVisible(on);
     customerPanel_->setFixedHeight(on ? PanelHeightWithOptional : PanelHeight);
-    layoutInspectionPanel();
+    inspectionPanel_->setColumnHeight(on ? PanelHeightWithOptional : PanelHeight);
 }
 
 void TRequestDataForm::toggleOptionalFields() {
@@ -324,7 +325,7 @@ void TRequestDataForm::readSingleLineSettings() {
     }
     if (auto l = readSettings(files::ExpenseCaption)) {
         workshop_.words.expense = l->line(1);
-        expenseTitle_->setText(q(l->line(1)));
+        inspectionPanel_->setExpenseCaption(q(l->line(1)));
     }
     if (auto l = readSettings(files::Regulation)) {
         workshop_.words.regulation = l->line(1);
@@ -363,63 +364,18 @@ void TRequestDataForm::readPassword() {
 }
 
 void TRequestDataForm::setUpExpenseRows() {
-    expenseNames_.clear();
+    std::vector<sjis::Bytes> names;
     ui::guarded([&] {
         store::Table expense(db_, "ReExpense");
         for (expense.first(); !expense.eof(); expense.next())
-            expenseNames_ << q(expense.text("項目名"));
+            names.push_back(expense.text("項目名"));
     });
-    for (QWidget* w : expenseWidgets_)
-        delete w;
-    expenseWidgets_.clear();
-    freeExpenseNames_.clear();
-
     const statement::ExpenseLayout layout =
-        statement::expenseLayout(static_cast<int>(expenseNames_.size()));
+        statement::expenseLayout(static_cast<int>(names.size()));
     workshop_.expenseSlotCount = layout.expenseSlotCount;
     expenseAmountBoxes_ = layout.amountBoxes;
     expenseFreeRows_ = layout.freeRows;
-    if (layout.titleFromFirstName)
-        expenseTitle_->setText(expenseNames_.at(0));
-
-    const auto addRow = [&](QWidget* row) {
-        row->setFixedHeight(ui::BoxHeight);
-        expenseWidgets_.push_back(row);
-    };
-    for (int box = 1; box <= layout.amountBoxes; ++box) {
-        auto* row = new QWidget;
-        auto* h = new QHBoxLayout(row);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(2);
-        h->addWidget(title(expenseNames_.at(box), 80));
-        auto* amount = new ui::DBEdit(*link_, statement::expenseAmountField(box), row);
-        amount->setObjectName(QString("ExpenseAmount%1").arg(box));
-        connect(amount, &ui::DBEdit::exited, this, &TRequestDataForm::inspectionStep);
-        amount->setAlignment(Qt::AlignRight);
-        h->addWidget(amount);
-        addRow(row);
-    }
-    for (int r = 1; r <= layout.freeRows; ++r) {
-        const int slot = statement::expenseFreeRowSlot(r);
-        auto* row = new QWidget;
-        auto* h = new QHBoxLayout(row);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(2);
-        auto* name = new ui::DBComboBox(
-            *link_, statement::slotFieldName(statement::SlotField::Name, slot), row);
-        name->setObjectName(QString("ExpenseName%1").arg(r));
-        name->setFixedWidth(80);
-        freeExpenseNames_.push_back(name);
-        h->addWidget(name);
-        auto* amount = new ui::DBEdit(
-            *link_, statement::slotFieldName(statement::SlotField::UnitPrice, slot), row);
-        amount->setObjectName(QString("ExpensePrice%1").arg(r));
-        connect(amount, &ui::DBEdit::exited, this, &TRequestDataForm::inspectionStep);
-        amount->setAlignment(Qt::AlignRight);
-        h->addWidget(amount);
-        addRow(row);
-    }
-    layoutInspectionPanel();
+    inspectionPanel_->setExpenses(names, layout);
     // The item area ends right after the last usable slot.
     layoutRows();
 }
@@ -817,58 +773,12 @@ QWidget* TRequestDataForm::buildCustomerPanel() {
 }
 
 QWidget* TRequestDataForm::buildInspectionPanel() {
-    inspectionPanel_ = new QFrame;
-    inspectionPanel_->setObjectName("InspectionPanel");
-    inspectionPanel_->setFrameShape(QFrame::StyledPanel);
-    inspectionLayout_ = new QGridLayout(inspectionPanel_);
-    inspectionLayout_->setContentsMargins(2, 2, 2, 2);
-    inspectionLayout_->setSpacing(2);
-    const auto line = [this](QLabel* caption, ui::DBEdit* box) {
-        auto* row = new QWidget(inspectionPanel_);
-        row->setFixedHeight(ui::BoxHeight);
-        auto* h = new QHBoxLayout(row);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(2);
-        h->addWidget(caption);
-        box->setMinimumWidth(70);
-        h->addWidget(box);
-        return row;
-    };
-    const auto fee = [this](const char* field) {
-        ui::DBEdit* e = edit(field);
-        connect(e, &ui::DBEdit::exited, this, &TRequestDataForm::inspectionStep);
-        return e;
-    };
-    for (const char* f : {"自賠責", "重量税", "印紙代"})
-        inspectionFees_.push_back(line(title(q(f), 80), fee(f)));
-    expenseTitle_ = title(q("諸費用"), 80);
-    inspectionFees_.push_back(line(expenseTitle_, fee("諸費用")));
-    // the expense amount boxes and free rows come between these and the totals
-    inspectionTotals_.push_back(line(title(q("合   計"), 80), edit("車検合計", true)));
-    ui::DBEdit* deposit = edit("お預り");
-    connect(deposit, &ui::DBEdit::exited, this, [this] { calculate(statement::DepositStep); });
-    inspectionTotals_.push_back(line(title(q("お預り"), 80), deposit));
-    layoutInspectionPanel();
+    inspectionPanel_ = new statement_ui::InspectionPanel(*link_);
+    connect(inspectionPanel_, &statement_ui::InspectionPanel::amountLeft, this,
+            &TRequestDataForm::inspectionStep);
+    connect(inspectionPanel_, &statement_ui::InspectionPanel::depositLeft, this,
+            [this] { calculate(statement::DepositStep); });
     return inspectionPanel_;
-}
-
-void TRequestDataForm::layoutInspectionPanel() {
-    // Every box in sight: as many lines to a column as the customer panel beside it holds,
-    // and as many columns as that takes.
-    std::vector<QWidget*> lines = inspectionFees_;
-    lines.insert(lines.end(), expenseWidgets_.begin(), expenseWidgets_.end());
-    lines.insert(lines.end(), inspectionTotals_.begin(), inspectionTotals_.end());
-    while (inspectionLayout_->count() > 0)
-        delete inspectionLayout_->takeAt(0);
-    for (int r = 0; r < inspectionLayout_->rowCount(); ++r)
-        inspectionLayout_->setRowStretch(r, 0);
-    const int panelHeight =
-        workshop_.request.optionalFields ? PanelHeightWithOptional : PanelHeight;
-    const int perColumn = std::max(1, (panelHeight - 4 + 2) / (ui::BoxHeight + 2));
-    for (size_t i = 0; i < lines.size(); ++i)
-        inspectionLayout_->addWidget(lines[i], static_cast<int>(i) % perColumn,
-                                     static_cast<int>(i) / perColumn);
-    inspectionLayout_->setRowStretch(perColumn, 1);
 }
 
 QWidget* TRequestDataForm::buildItemArea() {
@@ -1003,12 +913,12 @@ void TRequestDataForm::firstIdle() {
     titleCombo_->addItems(sjis::toQStringList(workshop_.titles));
     receptionStaff_->addItems(sjis::toQStringList(workshop_.staff));
     mechanic_->addItems(sjis::toQStringList(workshop_.staff));
-    for (ui::DBComboBox* c : freeExpenseNames_)
+    for (ui::DBComboBox* c : inspectionPanel_->freeExpenseNames())
         c->addItems(sjis::toQStringList(workshop_.expenseNames));
     // The lists must not overwrite what the boxes show.
     for (ui::DBComboBox* c : {titleCombo_, receptionStaff_, mechanic_})
         c->refresh();
-    for (ui::DBComboBox* c : freeExpenseNames_)
+    for (ui::DBComboBox* c : inspectionPanel_->freeExpenseNames())
         c->refresh();
 
     inspectionLedgerPresent_ = settings::exists(dataDir_ / files::InspectionLedgerProgram);

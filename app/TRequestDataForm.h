@@ -38,8 +38,9 @@ namespace torvane::listing {
 class ListPage;
 }
 namespace torvane::statement_ui {
+class InspectionPanel;
 class TotalsRow;
-}
+} // namespace torvane::statement_ui
 
 namespace torvane {
 
@@ -172,7 +173,6 @@ private:
     QWidget* buildEditorPage();
     QWidget* buildCustomerPanel();
     QWidget* buildInspectionPanel();
-    void layoutInspectionPanel();
     QWidget* buildItemArea();
     ui::DBEdit* edit(const char* field, bool readOnly = false);
     ui::DBComboBox* combo(const char* field);
@@ -270,16 +270,10 @@ private:
     QFrame* customerPanel_ = nullptr;
     QWidget* optionalRow_ = nullptr;
     std::array<ui::DBEdit*, 3> optionalBoxes_{};
-    QFrame* inspectionPanel_ = nullptr;
-    QGridLayout* inspectionLayout_ = nullptr;
-    std::vector<QWidget*> inspectionFees_;   // 自賠責, 重量税, 印紙代, 諸費用
-    std::vector<QWidget*> inspectionTotals_; // 合計, お預り
-    QLabel* expenseTitle_ = nullptr;
+    statement_ui::InspectionPanel* inspectionPanel_ = nullptr;
     QLabel* commentTitle_ = nullptr;
-    std::vector<QWidget*> expenseWidgets_;
     int expenseAmountBoxes_ = 0;
     int expenseFreeRows_ = 0;
-    QStringList expenseNames_;
     ui::DBRadioGroup* classGroup_ = nullptr;
     ui::DBComboBox* titleCombo_ = nullptr;
     ui::DBComboBox* receptionStaff_ = nullptr;
@@ -292,7 +286,6 @@ private:
     QFrame* separator_ = nullptr;
     ui::DBEdit* partsTotalEnd_ = nullptr;
     ui::DBEdit* labourTotalEnd_ = nullptr;
-    std::vector<ui::DBComboBox*> freeExpenseNames_;
 
     TRateSetForm* rateForm_ = nullptr;
     TUserSetForm* userForm_ = nullptr;
