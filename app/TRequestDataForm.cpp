@@ -32,6 +32,7 @@
 #include "statement/SaveSteps.h"
 #include "statement/StatementList.h"
 #include "statement/StatementRecord.h"
+#include "statement/ui/CustomerPanel.h"
 #include "statement/ui/DiscountDialogsUi.h"
 #include "statement/ui/InspectionPanel.h"
 #include "statement/ui/TCopyPatDlg.h"
@@ -71,8 +72,6 @@
 namespace torvane {
 namespace {
 
-constexpr int PanelHeightWithOptional = 180;
-constexpr int PanelHeight = 160;
 constexpr int MinimumWidth = 648;
 
 const char* const DateHint = " ダブルクリックでカレンダー表示で入力出来ます。";
@@ -267,9 +266,8 @@ void TRequestDataForm::bindOptionalFields() {
 void TRequestDataForm::showOptionalFields(bool on) {
     workshop_.request.optionalFields = on;
     receptionAction_->setChecked(on);
-    optionalRow_->setVisible(on);
-    customerPanel_->setFixedHeight(on ? PanelHeightWithOptional : PanelHeight);
-    inspectionPanel_->setColumnHeight(on ? PanelHeightWithOptional : PanelHeight);
+    customerPanel_->showOptionalRow(on);
+    inspectionPanel_->setColumnHeight(statement_ui::CustomerPanel::heightFor(on));
 }
 
 void TRequestDataForm::toggleOptionalFields() {
@@ -288,7 +286,7 @@ void TRequestDataForm::toggleOptionalFields() {
 }
 
 bool TRequestDataForm::optionalFieldsShown() const {
-    return !optionalRow_->isHidden();
+    return customerPanel_->optionalRowShown();
 }
 
 void TRequestDataForm::loadFilterEntries(const QString& keep) {
@@ -338,7 +336,7 @@ void TRequestDataForm::readSingleLineSettings() {
     if (auto l = readSettings(files::TaxName))
         workshop_.words.taxExempt = l->line(1);
     if (auto l = readSettings(files::Comment)) {
-        commentTitle_->setText(q(l->line(1)));
+        customerPanel_->setCommentCaption(q(l->line(1)));
         workshop_.words.comment = l->line(1);
     }
     if (auto l = readSettings(files::NotCalc); l && !l->line(1).empty())
@@ -606,23 +604,27 @@ QWidget* TRequestDataForm::buildEditorPage() {
 
 ui::DBEdit* TRequestDataForm::dateBox(const char* field) {
     ui::DBEdit* e = edit(field);
+    wireDateBox(e);
+    return e;
+}
+
+void TRequestDataForm::wireDateBox(ui::DBEdit* e) {
     connect(e, &ui::DBEdit::clicked, this, [this] { setHint(q(DateHint)); });
     connect(e, &ui::DBEdit::doubleClicked, this, [this, e] { pickDate(e); });
-    if (std::string(field) == "車検期限")
+    if (e->fieldName() == "車検期限")
         connect(e, &ui::DBEdit::exited, this, [this] {
             ui::guarded([&] {
                 if (auto message = statement::fillCheckDate(*list_, era::today()))
                     prompts_.error(*message);
             });
         });
-    if (std::string(field) == "作成日")
+    if (e->fieldName() == "作成日")
         connect(e, &ui::DBEdit::exited, this, [this] {
             ui::guarded([&] {
                 statement::writeReceptionNumbers(*list_, workshop_.request.receptionSerial,
                                                  workshop_.commentIsReception(), era::today());
             });
         });
-    return e;
 }
 
 void TRequestDataForm::pickDate(ui::DBEdit* box) {
@@ -648,127 +650,21 @@ void TRequestDataForm::YomiDBMemo1YomiOut(QObject*, sjis::Bytes& reading) {
 }
 
 QWidget* TRequestDataForm::buildCustomerPanel() {
-    customerPanel_ = new QFrame;
-    customerPanel_->setObjectName("CustomerPanel");
-    customerPanel_->setFrameShape(QFrame::StyledPanel);
-    auto* g = new QGridLayout(customerPanel_);
-    g->setContentsMargins(2, 2, 2, 2);
-    g->setHorizontalSpacing(2);
-    g->setVerticalSpacing(2);
-
-    const auto ledgerBox = [this](const char* field) {
-        ui::DBEdit* e = edit(field);
-        connect(e, &ui::DBEdit::clicked, this, [this] { setHint(q(LedgerHint)); });
-        return e;
-    };
-    int r = 0;
-    g->addWidget(title(q("ふりがな"), 70), r, 0);
-    g->addWidget(ledgerBox("ふりがな"), r, 1, 1, 3);
-    g->addWidget(title(q("初　度　登　録"), 90), r, 4);
-    g->addWidget(ledgerBox("初度登録"), r, 5);
-    ++r;
-    g->addWidget(title(q("氏　　　名"), 70), r, 0);
+    customerPanel_ = new statement_ui::CustomerPanel(*link_);
+    connect(customerPanel_, &statement_ui::CustomerPanel::ledgerBoxClicked, this,
+            [this] { setHint(q(LedgerHint)); });
+    connect(customerPanel_, &statement_ui::CustomerPanel::postalCodeRequested, this,
+            [this] { ui::guarded([&] { postForm_->addressToCode(*list_); }); });
+    connect(customerPanel_, &statement_ui::CustomerPanel::addressRequested, this,
+            [this] { ui::guarded([&] { postForm_->codeToAddress(*list_); }); });
     // The name box keeps the reading of what is typed and adds it to ふりがな.
-    auto* name = new TYomiDBMemo(*link_, "氏名");
-    name->setObjectName("氏名");
-    name->setFixedHeight(ui::BoxHeight);
+    TYomiDBMemo* name = customerPanel_->nameBox();
     name->VKkana = false;
     name->OnYomiOut = [this](QObject* sender, sjis::Bytes& reading) {
         YomiDBMemo1YomiOut(sender, reading);
     };
-    connect(name, &ui::DBEdit::clicked, this, [this] { setHint(q(LedgerHint)); });
-    g->addWidget(name, r, 1, 1, 3);
-    g->addWidget(title(q("型　式"), 90), r, 4);
-    g->addWidget(edit("型式"), r, 5);
-    ++r;
-    g->addWidget(title(q("郵便番号"), 70), r, 0);
-    auto* postRow = new QHBoxLayout;
-    postRow->setSpacing(2);
-    ui::DBEdit* postalCode = edit("郵便番号");
-    postalCode->setMinimumWidth(80);
-    postRow->addWidget(postalCode, 1);
-    // "〒": the code of the address; "住所変換": the address of the code.
-    const std::pair<const char*, const char*> buttons[] = {{"〒", "郵便番号変換"},
-                                                           {"住所変換", "住所変換"}};
-    for (const auto& [caption, hint] : buttons) {
-        auto* b = new QPushButton(q(caption));
-        const bool toCode = std::string(caption) == "〒";
-        b->setObjectName(toCode ? "PostButton" : "AddressButton");
-        b->setToolTip(q(hint));
-        b->setFixedHeight(ui::BoxHeight);
-        connect(b, &QPushButton::clicked, this, [this, toCode] {
-            ui::guarded([&] {
-                if (toCode)
-                    postForm_->addressToCode(*list_);
-                else
-                    postForm_->codeToAddress(*list_);
-            });
-        });
-        postRow->addWidget(b);
-    }
-    g->addLayout(postRow, r, 1);
-    g->addWidget(title(q("型式番号"), 70), r, 2);
-    g->addWidget(edit("型式指定番号"), r, 3);
-    g->addWidget(title(q("車　台　番　号"), 90), r, 4);
-    g->addWidget(ledgerBox("車台番号"), r, 5);
-    ++r;
-    g->addWidget(title(q("住　　　所"), 70), r, 0);
-    g->addWidget(ledgerBox("住所"), r, 1, 1, 3);
-    g->addWidget(title(q("原動機"), 90), r, 4);
-    g->addWidget(edit("原動機の型式"), r, 5);
-    ++r;
-    g->addWidget(title(q("電話番号"), 70), r, 0);
-    g->addWidget(ledgerBox("電話番号"), r, 1);
-    g->addWidget(title(q("登録番号"), 70), r, 2);
-    g->addWidget(ledgerBox("自動車登録番号"), r, 3);
-    g->addWidget(title(q("類別番号"), 90), r, 4);
-    g->addWidget(edit("類別区分番号"), r, 5);
-    ++r;
-    g->addWidget(title(q("車　　　名"), 70), r, 0);
-    g->addWidget(ledgerBox("車名"), r, 1);
-    g->addWidget(title(q("走行距離"), 70), r, 2);
-    g->addWidget(edit("走行距離"), r, 3);
-    ++r;
-    commentTitle_ = title(q("コメント"), 70);
-    g->addWidget(commentTitle_, r, 0);
-    g->addWidget(edit("コメント"), r, 1, 1, 5);
-    ++r;
-
-    optionalRow_ = new QWidget;
-    auto* opt = new QHBoxLayout(optionalRow_);
-    opt->setContentsMargins(0, 0, 0, 0);
-    opt->setSpacing(2);
-    const char* const optional[] = {"受付番号", "車検期限", "点検日"};
-    const char* const optionalCaptions[] = {"受　付　番　号", "車検期限", "点検日"};
-    for (int i = 0; i < 3; ++i) {
-        opt->addWidget(title(q(optionalCaptions[i]), 90));
-        ui::DBEdit* e = i == 0 ? edit(optional[i]) : dateBox(optional[i]);
-        if (i == 0)
-            connect(e, &ui::DBEdit::clicked, this, [this] { setHint(q(LedgerHint)); });
-        optionalBoxes_[static_cast<size_t>(i)] = e;
-        opt->addWidget(e);
-    }
-    g->addWidget(optionalRow_, r, 0, 1, 6);
-    g->setColumnStretch(1, 2);
-    g->setColumnStretch(3, 2);
-    g->setColumnStretch(5, 2);
-    g->setColumnMinimumWidth(3, 110);
-    g->setColumnMinimumWidth(5, 120); // a whole era date
-    g->setRowStretch(r + 1, 1);
-
-    // Tab and Enter go down each column: the customer first, then the vehicle.
-    static const char* const order[] = {
-        "ふりがな",     "氏名",         "郵便番号",       "PostButton",   "AddressButton",
-        "住所",         "電話番号",     "自動車登録番号", "車名",         "走行距離",
-        "コメント",     "初度登録",     "型式",           "型式指定番号", "車台番号",
-        "原動機の型式", "類別区分番号", "受付番号",       "車検期限",     "点検日"};
-    QWidget* before = nullptr;
-    for (const char* name : order) {
-        auto* w = customerPanel_->findChild<QWidget*>(q(name));
-        if (before && w)
-            setTabOrder(before, w);
-        before = w;
-    }
+    for (ui::DBEdit* box : customerPanel_->dateBoxes())
+        wireDateBox(box);
     return customerPanel_;
 }
 

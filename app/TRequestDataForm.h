@@ -38,6 +38,7 @@ namespace torvane::listing {
 class ListPage;
 }
 namespace torvane::statement_ui {
+class CustomerPanel;
 class InspectionPanel;
 class TotalsRow;
 } // namespace torvane::statement_ui
@@ -177,6 +178,8 @@ private:
     ui::DBEdit* edit(const char* field, bool readOnly = false);
     ui::DBComboBox* combo(const char* field);
     ui::DBEdit* dateBox(const char* field);
+    // The calendar on a double click; leaving 車検期限 or 作成日 fills in what follows.
+    void wireDateBox(ui::DBEdit* box);
     void pickDate(ui::DBEdit* box);
     // The row (1..20) whose name box this is; 0 for any other object.
     int nameBoxRow(QObject* object) const;
@@ -267,11 +270,8 @@ private:
     statement_ui::TotalsRow* totalsRow_ = nullptr;
 
     // editor
-    QFrame* customerPanel_ = nullptr;
-    QWidget* optionalRow_ = nullptr;
-    std::array<ui::DBEdit*, 3> optionalBoxes_{};
+    statement_ui::CustomerPanel* customerPanel_ = nullptr;
     statement_ui::InspectionPanel* inspectionPanel_ = nullptr;
-    QLabel* commentTitle_ = nullptr;
     int expenseAmountBoxes_ = 0;
     int expenseFreeRows_ = 0;
     ui::DBRadioGroup* classGroup_ = nullptr;
