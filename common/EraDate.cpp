@@ -43,6 +43,20 @@ int eraOf(const Date& d) {
     return 0;
 }
 
+EraYearMonth eraYearMonth(const Date& d) {
+    const int e = eraOf(d);
+    return {e, d.year - Eras[e].offset, d.month};
+}
+
+Date withEraYear(const Date& d, int era, int eraYear) {
+    const int year = Eras[era].offset + eraYear;
+    return {year, d.month, std::min(d.day, daysInMonth(year, d.month))};
+}
+
+Date withMonth(const Date& d, int month) {
+    return {d.year, month, std::min(d.day, daysInMonth(d.year, month))};
+}
+
 sjis::Bytes format(int year, int month, int day) {
     // Before 明治 01 there is no era to name: the western year stands alone, so that the
     // text reads back as the same date (an era year of 0 or less would not).

@@ -35,6 +35,23 @@ inline constexpr int EraCount = 5;
 // anywhere in 1989 is 平成, anywhere in 1926 昭和).
 int eraOf(const Date& date);
 
+// The calendar dialog's year and month fields. The strip shows a date as the era of the
+// date, the year in that era and the month.
+struct EraYearMonth {
+    int era = 0; // index into Eras
+    int eraYear = 0;
+    int month = 1;
+    bool operator==(const EraYearMonth&) const = default;
+};
+EraYearMonth eraYearMonth(const Date& date);
+// A year typed or stepped in the era shown: the western year is that era's offset plus
+// the year typed, whatever era the new date falls in (so 昭和６４ is 平成０１ and 令和００ is
+// 2018, 平成３０). The month stays; 29 February becomes the 28th in a common year.
+Date withEraYear(const Date& date, int era, int eraYear);
+// Another month of the same year; the day is kept within the month (31 January to April
+// is 30 April).
+Date withMonth(const Date& date, int month);
+
 // The era date text with half-width digits, pattern gggee"年"mm"月"dd"日": era name,
 // era year in at least two digits, month and day in two. A year before 明治 01 (1868)
 // has no era: it is written as the western year in at least four digits, "1000年01月01日".

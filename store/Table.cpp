@@ -839,6 +839,48 @@ void Table::remove() {
     notifyRecord();
 }
 
+// ---- bulk work
+
+void Table::replaceAll(const std::vector<std::string_view>& fieldNames,
+                       const std::vector<std::vector<sjis::Bytes>>& records) {
+    std::vector<int> fs;
+    std::string cols;
+    std::string marks;
+    for (std::string_view n : fieldNames) {
+        fs.push_back(requireField(n));
+        cols += (cols.empty() ? "" : ", ") + Database::quote(n);
+        marks += marks.empty() ? "?" : ", ?";
+    }
+    // Every text is checked before anything is deleted.
+    std::vector<std::vector<Value>> rows;
+    rows.reserve(records.size());
+    for (const auto& r : records) {
+        if (r.size() != fs.size())
+            throw StoreError("項目の数が合いません");
+        auto& row = rows.emplace_back();
+        for (size_t i = 0; i < fs.size(); ++i)
+            row.push_back(parseForField(fs[i], r[i]));
+    }
+    if (editing())
+        cancel();
+    {
+        Database::Transaction tx(db_);
+        db_.exec("DELETE FROM " + Database::quote(name_));
+        Statement st =
+            db_.prepare(fs.empty() ? "INSERT INTO " + Database::quote(name_) + " DEFAULT VALUES"
+                                   : "INSERT INTO " + Database::quote(name_) + " (" + cols +
+                                         ") VALUES (" + marks + ")");
+        for (const auto& row : rows) {
+            for (size_t i = 0; i < row.size(); ++i)
+                bindValue(st, static_cast<int>(i) + 1, row[i]);
+            st.step();
+            st.reset();
+        }
+        tx.commit();
+    }
+    reload(terms_, filtered_);
+}
+
 // ---- notifications
 
 int Table::subscribe(Listener listener) {

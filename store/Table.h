@@ -103,6 +103,14 @@ public:
     // Posts when modified, else cancels: what every move does first.
     void checkBrowseMode();
 
+    // ---- bulk work
+    // Replaces every record with `records`, in one transaction: each gives the texts of
+    // `fields` in that order (a scratch table filled whole). A pending edit is dropped.
+    // A text that does not suit its field, or a key given twice, throws and leaves the
+    // table as it was. The list is read again and the first record is current.
+    void replaceAll(const std::vector<std::string_view>& fields,
+                    const std::vector<std::vector<sjis::Bytes>>& records);
+
     // ---- fields of the current record (an absent record reads empty)
     Value value(int field) const;
     Value value(std::string_view name) const { return value(requireField(name)); }

@@ -81,28 +81,22 @@ void TDateSDlg::showEvent(QShowEvent* event) {
 }
 
 void TDateSDlg::showEraOfCalendar() {
-    const era::Date d = calendarDate();
-    eraIndex_ = era::eraOf(d);
+    const era::EraYearMonth shown = era::eraYearMonth(calendarDate());
+    eraIndex_ = shown.era;
     const QSignalBlocker blockYear(year_);
     const QSignalBlocker blockMonth(month_);
     era_->setText(QString::fromUtf8(era::Eras[eraIndex_].name));
-    year_->setValue(d.year - era::Eras[eraIndex_].offset);
-    month_->setValue(d.month);
+    year_->setValue(shown.eraYear);
+    month_->setValue(shown.month);
 }
 
 void TDateSDlg::yearChanged(int eraYear) {
-    // The era follows the western year, so 昭和 64 is 平成 01 and 平成 00 is 昭和 63.
-    const int year = era::Eras[eraIndex_].offset + eraYear;
-    era::Date d = calendarDate();
-    if (d.month == 2 && d.day == 29 && !era::isLeapYear(year))
-        d.day = 28;
-    moveTo({year, d.month, d.day});
+    moveTo(era::withEraYear(calendarDate(), eraIndex_, eraYear));
     showEraOfCalendar();
 }
 
 void TDateSDlg::monthChanged(int month) {
-    const era::Date d = calendarDate();
-    moveTo({d.year, month, std::min(d.day, era::daysInMonth(d.year, month))});
+    moveTo(era::withMonth(calendarDate(), month));
     showEraOfCalendar();
 }
 

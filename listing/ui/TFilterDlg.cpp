@@ -7,6 +7,7 @@
 #include "common/TwoLists.h"
 #include "input/ui/TDateSDlg.h"
 #include "listing/FilterEntries.h"
+#include "listing/FilterFields.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -36,12 +37,8 @@ TFilterDlg::TFilterDlg(std::filesystem::path dir, Prompts& prompts, TDateSDlg& d
     field_ = new QComboBox;
     field_->setObjectName("FieldCombo");
     field_->setEditable(true);
-    for (const char* f :
-         {"種別",         "作成日",       "入庫日",   "出庫日",   "タイトル",       "ふりがな",
-          "氏名",         "郵便番号",     "住所",     "電話番号", "自動車登録番号", "車名",
-          "走行距離",     "コメント",     "初度登録", "型式",     "型式指定番号",   "車台番号",
-          "原動機の型式", "類別区分番号", "受付担当", "整備担当"})
-        field_->addItem(QString::fromUtf8(f));
+    for (std::string_view f : listing::FilterFields)
+        field_->addItem(QString::fromUtf8(f.data(), static_cast<qsizetype>(f.size())));
     field_->setCurrentIndex(-1);
     value_ = new QLineEdit;
     value_->setObjectName("ValueEdit");
@@ -177,9 +174,7 @@ void TFilterDlg::done(int result) {
 
 bool TFilterDlg::eventFilter(QObject* watched, QEvent* event) {
     if (watched == value_ && event->type() == QEvent::MouseButtonDblClick) {
-        const QString field = field_->currentText();
-        if (field == QString::fromUtf8("入庫日") || field == QString::fromUtf8("出庫日") ||
-            field == QString::fromUtf8("作成日")) {
+        if (listing::opensCalendar(field_->currentText().toStdString())) {
             const sjis::Bytes picked =
                 dates_.pick(era::CharToDate(sjis::fromQString(value_->text())));
             if (!picked.empty())

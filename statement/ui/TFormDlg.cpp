@@ -1,10 +1,8 @@
 #include "statement/ui/TFormDlg.h"
 
-#include "common/Numbers.h"
 #include "common/ui/DataControls.h"
+#include "statement/NameChoice.h"
 #include "statement/StatementRecord.h"
-#include "store/Database.h"
-#include "store/Filter.h"
 #include "store/Table.h"
 
 #include <QComboBox>
@@ -22,7 +20,6 @@ namespace {} // namespace
 
 TFormDlg::TFormDlg(store::Database& db, store::Table& master, QWidget* parent)
     : QDialog(parent)
-    , db_(db)
     , master_(master) {
     setObjectName("FormDlg");
     setWindowTitle(QString::fromUtf8("コード入力または作業・部品名の選択"));
@@ -67,10 +64,7 @@ TFormDlg::TFormDlg(store::Database& db, store::Table& master, QWidget* parent)
     connect(class_, &QComboBox::activated, this, [this](int i) {
         const sjis::Bytes chosen = sjis::fromQString(class_->itemText(i));
         ui::guarded([&] {
-            data_->first();
-            data_->edit();
-            data_->setText("項目1", chosen);
-            data_->post();
+            scratch_->rememberClass(chosen);
             filterByClass(chosen);
         });
     });
@@ -79,32 +73,21 @@ TFormDlg::TFormDlg(store::Database& db, store::Table& master, QWidget* parent)
             [this](const QString& text) { writeName(sjis::fromQString(text)); });
     connect(comment_, &QComboBox::activated, this, &TFormDlg::chooseComment);
 
-    sort_ = std::make_unique<store::Table>(db_, "ReqSort");
-    data_ = std::make_unique<store::Table>(db_, "ReqData");
+    scratch_ = std::make_unique<statement::NameChoice>(db);
     ui::guarded([&] { rebuildScratchTables(); });
 }
 
 TFormDlg::~TFormDlg() = default;
 
 void TFormDlg::rebuildScratchTables() {
-    // The distinct classes of the master, in the master's order, in one transaction.
-    {
-        store::Database::Transaction tx(db_);
-        db_.exec("DELETE FROM \"ReqSort\"; DELETE FROM \"ReqData\";");
-        db_.exec("INSERT OR IGNORE INTO \"ReqSort\" (\"項目1\") SELECT COALESCE(\"分類名\", '') "
-                 "FROM \"ReqItem\" ORDER BY \"ID\"");
-        db_.exec("INSERT INTO \"ReqData\" (\"項目1\", \"項目2\") VALUES ('', '')");
-        tx.commit();
-    }
-    sort_->refresh();
-    data_->refresh();
+    const std::vector<sjis::Bytes> classes = scratch_->rebuild();
     class_->clear();
-    class_->addItems(sjis::toQStringList(sort_->columnTexts("項目1")));
+    class_->addItems(sjis::toQStringList(classes));
     class_->setCurrentIndex(-1);
 }
 
 void TFormDlg::filterByClass(const sjis::Bytes& className) {
-    master_.applyFilter(sjis::lit("(分類名 = ") + store::quoteLiteral(className) + ")", true);
+    statement::showClass(master_, className);
     fillLists();
 }
 
@@ -145,18 +128,12 @@ void TFormDlg::chooseComment(int index) {
 
 void TFormDlg::codeTyped() {
     ui::guarded([&] {
-        // Every item counts: the filter stays on with an empty expression.
-        master_.applyFilter({}, true);
-        const auto code = numbers::parseWhole(sjis::fromQString(code_->text().trimmed()));
         codeFound_ = false;
-        for (master_.first(); !master_.eof() && code; master_.next()) {
-            if (master_.integer("コード") == *code) {
-                const sjis::Bytes name = master_.text("項目名");
-                writeName(name);
-                name_->setEditText(sjis::toQString(name));
-                codeFound_ = true;
-                break;
-            }
+        if (statement::findByCode(master_, sjis::fromQString(code_->text().trimmed()))) {
+            const sjis::Bytes name = master_.text("項目名");
+            writeName(name);
+            name_->setEditText(sjis::toQString(name));
+            codeFound_ = true;
         }
         chosen_ = codeFound_;
     });
@@ -169,8 +146,7 @@ void TFormDlg::prepare(store::Table& statement, int n) {
     codeFound_ = false;
     chosen_ = false;
     ui::guarded([&] {
-        data_->first();
-        const sjis::Bytes lastClass = data_->text("項目1");
+        const sjis::Bytes lastClass = scratch_->lastClass();
         if (!lastClass.empty()) {
             filterByClass(lastClass);
             class_->setCurrentText(sjis::toQString(lastClass));

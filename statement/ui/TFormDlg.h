@@ -17,6 +17,9 @@ namespace store {
 class Database;
 class Table;
 } // namespace store
+namespace statement {
+class NameChoice;
+}
 
 class TFormDlg : public QDialog {
     Q_OBJECT
@@ -52,10 +55,8 @@ private:
     void codeTyped();
     void writeName(const sjis::Bytes& name);
 
-    store::Database& db_;
     store::Table& master_;
-    std::unique_ptr<store::Table> sort_;
-    std::unique_ptr<store::Table> data_;
+    std::unique_ptr<statement::NameChoice> scratch_;
     store::Table* statement_ = nullptr;
     int slot_ = 0;
     bool codeFound_ = false;

@@ -93,3 +93,53 @@ TEST(EraDate, EveryYearReadsBackAsItself) {
         EXPECT_EQ(era::CharToDate(era::dateText(d), Today), d) << typed;
     }
 }
+
+TEST(EraDate, AYearTypedInTheEraShownRollsTheEraOver) {
+    // The year is taken in the era the strip showed; what the strip shows next is the era
+    // of the new date.
+    struct Case {
+        era::Date from;
+        int typed;
+        era::Date to;
+        const char* shows; // era, era year, month of the new date
+    } cases[] = {
+        {{1988, 6, 1}, 64, {1989, 6, 1}, "平成 1/6"},    // 昭和６４ is 平成０１
+        {{1990, 6, 1}, 0, {1988, 6, 1}, "昭和 63/6"},    // 平成００ is 昭和６３
+        {{2020, 6, 1}, 0, {2018, 6, 1}, "平成 30/6"},    // 令和００ is 2018, not 2019
+        {{2018, 6, 1}, 32, {2020, 6, 1}, "令和 2/6"},    // 平成３２ is 令和０２
+        {{2018, 6, 1}, 31, {2019, 6, 1}, "令和 1/6"},    // 2019 from May is 令和
+        {{2018, 4, 30}, 31, {2019, 4, 30}, "平成 31/4"}, // and before May 平成
+        {{1900, 6, 1}, 100, {1967, 6, 1}, "昭和 42/6"},
+        {{1915, 6, 1}, 0, {1911, 6, 1}, "明治 44/6"},
+        {{1900, 6, 1}, 0, {1867, 6, 1}, "明治 0/6"},     // no era before 明治: it stays
+        {{2000, 2, 29}, 13, {2001, 2, 28}, "平成 13/2"}, // 29 February in a common year
+        {{2000, 2, 29}, 16, {2004, 2, 29}, "平成 16/2"}, // and in a leap year
+        {{2000, 1, 31}, 13, {2001, 1, 31}, "平成 13/1"},
+    };
+    for (const auto& c : cases) {
+        const era::EraYearMonth before = era::eraYearMonth(c.from);
+        const era::Date to = era::withEraYear(c.from, before.era, c.typed);
+        EXPECT_EQ(to, c.to) << c.shows;
+        const era::EraYearMonth after = era::eraYearMonth(to);
+        EXPECT_EQ(std::string(era::Eras[after.era].name) + " " + std::to_string(after.eraYear) +
+                      "/" + std::to_string(after.month),
+                  c.shows);
+    }
+}
+
+TEST(EraDate, AnotherMonthKeepsTheDayWithinIt) {
+    struct Case {
+        era::Date from;
+        int month;
+        era::Date to;
+    } cases[] = {
+        {{2001, 1, 31}, 4, {2001, 4, 30}}, {{2001, 3, 31}, 2, {2001, 2, 28}},
+        {{2000, 3, 31}, 2, {2000, 2, 29}}, {{1900, 3, 29}, 2, {1900, 2, 28}}, // 1900: no leap
+        {{2001, 4, 30}, 5, {2001, 5, 30}}, {{2001, 6, 15}, 12, {2001, 12, 15}},
+        {{2019, 4, 30}, 5, {2019, 5, 30}}, // the era changes with the month
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(era::withMonth(c.from, c.month), c.to)
+            << c.from.year << "/" << c.from.month << "/" << c.from.day << " to " << c.month;
+    EXPECT_EQ(era::eraYearMonth({2019, 5, 30}), (era::EraYearMonth{4, 1, 5}));
+}

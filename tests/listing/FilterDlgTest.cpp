@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <optional>
+
 using namespace torvane;
 using namespace test;
 
@@ -56,6 +58,8 @@ class FilterDlgTest : public QObject {
 private slots:
     void unevenFilesAreReadUpToTheShortestAndMoveTogether();
     void withoutFilesTheOneEntryIsAll();
+    void aDoubleClickOnTheValueOpensTheCalendarForTheStatementDates_data();
+    void aDoubleClickOnTheValueOpensTheCalendarForTheStatementDates();
 };
 
 void FilterDlgTest::unevenFilesAreReadUpToTheShortestAndMoveTogether() {
@@ -108,6 +112,39 @@ void FilterDlgTest::withoutFilesTheOneEntryIsAll() {
     QCOMPARE(slurp(f.dir / files::Filter1), sjis::lit("全て\r\n軽以外\r\n"));
     QCOMPARE(slurp(f.dir / files::Filter2), sjis::lit("全て\r\n種別\r\n"));
     QCOMPARE(slurp(f.dir / files::Filter3), sjis::lit("全て\r\n軽自動車以外\r\n"));
+}
+
+void FilterDlgTest::aDoubleClickOnTheValueOpensTheCalendarForTheStatementDates_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("calendar");
+    QTest::newRow("作成日") << QString::fromUtf8("作成日") << true;
+    QTest::newRow("入庫日") << QString::fromUtf8("入庫日") << true;
+    QTest::newRow("出庫日") << QString::fromUtf8("出庫日") << true;
+    QTest::newRow("初度登録 is typed") << QString::fromUtf8("初度登録") << false;
+    QTest::newRow("種別") << QString::fromUtf8("種別") << false;
+}
+
+void FilterDlgTest::aDoubleClickOnTheValueOpensTheCalendarForTheStatementDates() {
+    QFETCH(QString, field);
+    QFETCH(bool, calendar);
+    DialogFixture f;
+    f.open();
+    QDialog& d = *f.dialog;
+    commit(d.findChild<QComboBox*>("FieldCombo")->lineEdit(), field);
+    auto* value = d.findChild<QLineEdit*>("ValueEdit");
+    commit(value, QString::fromUtf8("平成１２年０３月０４日"));
+    std::optional<era::Date> opened;
+    ModalAnswerer close([&](QDialog* shown) {
+        opened = f.dates.calendarDate();
+        QCOMPARE(shown, static_cast<QDialog*>(&f.dates));
+        QTest::keyClick(shown, Qt::Key_Escape); // closed without a pick
+    });
+    QTest::mouseDClick(value, Qt::LeftButton);
+    QTest::qWait(50);
+    QCOMPARE(opened.has_value(), calendar);
+    if (calendar)
+        QCOMPARE(*opened, (era::Date{2000, 3, 4}));
+    QCOMPARE(value->text(), QString::fromUtf8("平成１２年０３月０４日"));
 }
 
 QTEST_MAIN(FilterDlgTest)

@@ -252,6 +252,70 @@ TEST_F(TableTest, DuplicateKeyIsRefusedAndTheEditStays) {
     EXPECT_EQ(sort.recordCount(), 1);
 }
 
+TEST_F(TableTest, ReplaceAllIsWholeOrNothing) {
+    // Each case starts from a master of two items; a refused replacement leaves them.
+    using Records = std::vector<std::vector<sjis::Bytes>>;
+    struct Case {
+        const char* table;
+        std::vector<std::string_view> fields;
+        Records records;
+        std::vector<std::string> after; // the first field of every record, in order
+        bool refused;
+        const char* why;
+    } cases[] = {
+        {"ReqItem",
+         {"項目名", "コード"},
+         {{sjis::lit("ワイパー"), "3"}, {sjis::lit("オイル"), ""}},
+         {"ワイパー", "オイル"},
+         false,
+         "in the order given; an empty number is no value"},
+        {"ReqItem", {"項目名"}, {}, {}, false, "no records: the table is emptied"},
+        {"ReqItem",
+         {"項目名", "コード"},
+         {{"x", "1"}, {"y", "１x"}},
+         {"a", "b"},
+         true,
+         "a code that is no number, in the last record"},
+        {"ReqItem", {"項目名", "コード"}, {{"x"}}, {"a", "b"}, true, "a record short of a field"},
+        {"ReqItem", {"項目名", "品番"}, {{"x", "1"}}, {"a", "b"}, true, "a field the table lacks"},
+        {"ReqSort",
+         {"項目1"},
+         {{sjis::lit("電装")}, {sjis::lit("電装")}},
+         {"a", "b"},
+         true,
+         "a key given twice"},
+    };
+    for (const auto& c : cases) {
+        Table t(*db, c.table);
+        const std::string_view first = c.fields.front();
+        t.replaceAll({first}, {{"a"}, {"b"}});
+        t.last();
+        if (std::string_view(c.table) == "ReqItem") {
+            t.edit();
+            t.setText("項目名", "pending"); // an edit in progress is dropped either way
+        }
+        if (c.refused)
+            EXPECT_ANY_THROW(t.replaceAll(c.fields, c.records)) << c.why;
+        else
+            t.replaceAll(c.fields, c.records);
+        Table fresh(*db, c.table);
+        std::vector<std::string> after;
+        for (const auto& text : fresh.columnTexts(first))
+            after.push_back(*sjis::toUtf8(text));
+        EXPECT_EQ(after, c.after) << c.why;
+        if (!c.refused) {
+            EXPECT_EQ(t.recordCount(), static_cast<int>(c.after.size())) << c.why;
+            EXPECT_EQ(t.recNo(), c.after.empty() ? 0 : 1) << c.why;
+            EXPECT_FALSE(t.editing()) << c.why;
+        }
+    }
+    Table item(*db, "ReqItem");
+    item.replaceAll({"項目名", "コード"}, {{sjis::lit("オイル"), ""}, {"x", "7"}});
+    EXPECT_TRUE(item.isNull("コード"));
+    item.next();
+    EXPECT_EQ(item.integer("コード"), 7);
+}
+
 TEST_F(TableTest, ListenersHearMovesFieldsAndStates) {
     add({{1, "a"}, {2, "b"}});
     request.first();
