@@ -9,6 +9,7 @@
 #include "common/ui/TRestorePos.h"
 #include "common/ui/TabStrip.h"
 #include "input/Kana.h"
+#include "input/Reading.h"
 #include "input/ui/TDateSDlg.h"
 #include "input/ui/TPostForm.h"
 #include "input/ui/TYomiDBMemo.h"
@@ -35,6 +36,7 @@
 #include "statement/ui/CustomerPanel.h"
 #include "statement/ui/DiscountDialogsUi.h"
 #include "statement/ui/InspectionPanel.h"
+#include "statement/ui/ItemArea.h"
 #include "statement/ui/TCopyPatDlg.h"
 #include "statement/ui/TDFormDlg.h"
 #include "statement/ui/TFormDlg.h"
@@ -351,7 +353,7 @@ void TRequestDataForm::readListSettings() {
     selectCombo_->setEditText(q(workshop_.request.selectField));
     if (auto l = readSettings(files::Class))
         workshop_.classes = l->list();
-    classGroup_->setItems(sjis::toQStringList(workshop_.classes));
+    itemArea_->classGroup()->setItems(sjis::toQStringList(workshop_.classes));
 }
 
 void TRequestDataForm::readPassword() {
@@ -375,7 +377,7 @@ void TRequestDataForm::setUpExpenseRows() {
     expenseFreeRows_ = layout.freeRows;
     inspectionPanel_->setExpenses(names, layout);
     // The item area ends right after the last usable slot.
-    layoutRows();
+    itemArea_->setExpenseSlotCount(layout.expenseSlotCount);
 }
 
 // ---------------------------------------------------------------- building
@@ -638,15 +640,9 @@ void TRequestDataForm::pickDate(ui::DBEdit* box) {
 }
 
 void TRequestDataForm::YomiDBMemo1YomiOut(QObject*, sjis::Bytes& reading) {
-    reading = input::KanaToHiragana(reading);
-    if (reading.empty())
-        return;
     const auto* furigana = findChild<ui::DBEdit*>("ふりがな");
     const sjis::Bytes shown = sjis::fromQString(furigana->text());
-    ui::guarded([&] {
-        list_->ensureEditing();
-        list_->setText("ふりがな", shown + reading);
-    });
+    ui::guarded([&] { reading = input::appendReading(*list_, shown, reading); });
 }
 
 QWidget* TRequestDataForm::buildCustomerPanel() {
@@ -678,107 +674,31 @@ QWidget* TRequestDataForm::buildInspectionPanel() {
 }
 
 QWidget* TRequestDataForm::buildItemArea() {
-    auto* area = new QWidget;
-    auto* v = new QVBoxLayout(area);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
-
-    auto* heading = new QGridLayout;
-    heading->setSpacing(1);
-    heading->addWidget(title(q("No"), 28), 0, 0, 2, 1);
-    heading->addWidget(title(q("作　業　・　部　品　名")), 0, 1, 2, 1);
-    heading->addWidget(title(q("数　量"), 60), 0, 2, 2, 1);
-    heading->addWidget(title(q("部　　　　　品　　　　　代")), 0, 3, 1, 2);
-    heading->addWidget(title(q("単　　　価"), 90), 1, 3);
-    heading->addWidget(title(q("金　　　額"), 90), 1, 4);
-    heading->addWidget(title(q("作　業　工　賃")), 0, 5, 1, 2);
-    heading->addWidget(title(q("時　間"), 60), 1, 5);
-    heading->addWidget(title(q("金　　　額"), 90), 1, 6);
-    heading->setColumnStretch(1, 1);
-    auto* headingRow = new QHBoxLayout;
-    headingRow->setSpacing(4);
-    headingRow->addWidget(title(q("種別"), 40));
-    classGroup_ = new ui::DBRadioGroup(*link_, "種別");
-    classGroup_->setObjectName("ClassRadioGroup");
-    headingRow->addWidget(classGroup_);
-    headingRow->addStretch(1);
-    v->addLayout(headingRow);
-    auto* headingHost = new QWidget;
-    headingHost->setLayout(heading);
-    v->addWidget(headingHost);
-
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName("ItemScrollBox");
-    scroll->setFrameShape(QFrame::NoFrame);
-    // The heading keeps clear of the scroll bar so that its columns stand over the rows.
-    heading->setContentsMargins(0, 0, scroll->verticalScrollBar()->sizeHint().width(), 0);
-    scroll->setWidgetResizable(true);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    itemScroll_ = scroll;
-    scroll->viewport()->installEventFilter(this);
-    // The rows are placed by hand: three groups of them move as the area scrolls.
-    rowsHost_ = new QWidget;
-    rowsHost_->setObjectName("ItemRows");
-    rowsHost_->installEventFilter(this);
-    separator_ = new QFrame(rowsHost_);
-    separator_->setFrameShape(QFrame::HLine);
-    using statement::SlotField;
-    for (int r = 1; r <= statement::RowCount; ++r) {
-        ItemRow& row = rows_[static_cast<size_t>(r - 1)];
-        const auto field = [r](SlotField f) { return statement::slotFieldName(f, r); };
-        row.number = title(QString::number(r), 28);
-        row.number->setParent(rowsHost_);
-        row.number->setObjectName(QString("Panel8Title%1").arg(r));
-        row.name = new ui::DBComboBox(*link_, field(SlotField::Name), rowsHost_);
-        row.name->setObjectName(QString("DBLookupComboBox%1").arg(r));
-        row.name->setFixedHeight(ui::BoxHeight);
-        connect(row.name, &ui::DBComboBox::textTyped, this, [this] { setHint(q(NameHint)); });
-        const auto box = [&](SlotField f, const char* prefix, int width, bool readOnly) {
-            auto* e = new ui::DBEdit(*link_, field(f), rowsHost_);
-            e->setObjectName(QString("%1%2").arg(prefix).arg(r));
-            e->setFixedSize(width, ui::BoxHeight);
-            e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            e->setReadOnly(readOnly);
-            e->setAttribute(Qt::WA_InputMethodEnabled, false); // numbers: no input method
-            return e;
-        };
-        row.quantity = box(SlotField::Quantity, "DBEditN", 60, false);
-        row.unitPrice = box(SlotField::UnitPrice, "DBEditT", 90, false);
-        row.partsAmount = box(SlotField::PartsAmount, "DBEditB", 90, true);
-        row.hours = box(SlotField::Hours, "DBEditJ", 60, false);
-        row.labourAmount = box(SlotField::LabourAmount, "DBEditG", 90, true);
-        // Leaving a box recomputes what depends on it, for the slot the row shows now.
-        connect(row.quantity, &ui::DBEdit::exited, this, [this, r] { PartCalc(slotOfRow(r)); });
-        connect(row.unitPrice, &ui::DBEdit::exited, this, [this, r] { PartCalc(slotOfRow(r)); });
-        connect(row.hours, &ui::DBEdit::exited, this, [this, r] { DataCalc(slotOfRow(r)); });
-        connect(row.name, &ui::DBComboBox::exited, this, [this, r] { ServiceCheck(slotOfRow(r)); });
-        connect(row.labourAmount, &ui::DBEdit::doubleClicked, this,
-                [this, r] { directLabourInput(r); });
-        row.name->setModel(itemNames_);
-        row.name->setCompleter(nullptr); // no automatic completion of typed names
-        connect(row.name, &QComboBox::activated, this, [this, r](int index) {
-            paging_.markEditing(r, true);
-            ListSet(slotOfRow(r), index + 1);
+    using statement_ui::ItemArea;
+    itemArea_ = new ItemArea(*link_);
+    itemArea_->setNameModel(itemNames_);
+    connect(itemArea_, &ItemArea::nameTyped, this, [this] { setHint(q(NameHint)); });
+    connect(itemArea_, &ItemArea::quantityOrPriceLeft, this, &TRequestDataForm::PartCalc);
+    connect(itemArea_, &ItemArea::hoursLeft, this, &TRequestDataForm::DataCalc);
+    connect(itemArea_, &ItemArea::nameLeft, this, &TRequestDataForm::ServiceCheck);
+    connect(itemArea_, &ItemArea::namePicked, this,
+            [this](int slot, int position) { ListSet(slot, position); });
+    connect(itemArea_, &ItemArea::numberDoubleClicked, this, &TRequestDataForm::chooseName);
+    connect(itemArea_, &ItemArea::labourDoubleClicked, this, &TRequestDataForm::directLabourInput);
+    const auto lineEdit = [this](bool insert, int slot) {
+        const auto live = liveSettings();
+        ui::guarded([&] {
+            if (insert)
+                statement::insertLine(*list_, slot, live);
+            else
+                statement::deleteLine(*list_, slot, live);
         });
-        // Leaving a box of the row ends the edit in progress of its group.
-        for (ui::DBEdit* e : {row.quantity, row.unitPrice, row.hours})
-            connect(e, &ui::DBEdit::exited, this, [this, r] { paging_.markEditing(r, false); });
-        connect(row.name, &ui::DBComboBox::exited, this,
-                [this, r] { paging_.markEditing(r, false); });
-    }
-    // the totals right after the last row
-    partsTotalEnd_ = edit("部品代合計", true);
-    partsTotalEnd_->setObjectName("PartsTotalEnd");
-    partsTotalEnd_->setParent(rowsHost_);
-    labourTotalEnd_ = edit("作業工賃合計", true);
-    labourTotalEnd_->setObjectName("LabourTotalEnd");
-    labourTotalEnd_->setParent(rowsHost_);
-    scroll->setWidget(rowsHost_);
-    connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            &TRequestDataForm::pagingStep);
-    layoutRows();
-    v->addWidget(scroll, 1);
-    return area;
+    };
+    connect(itemArea_, &ItemArea::lineInsertRequested, this,
+            [lineEdit](int slot) { lineEdit(true, slot); });
+    connect(itemArea_, &ItemArea::lineDeleteRequested, this,
+            [lineEdit](int slot) { lineEdit(false, slot); });
+    return itemArea_;
 }
 
 // ---------------------------------------------------------------- running
@@ -970,19 +890,6 @@ void TRequestDataForm::showHelp() {
 }
 
 bool TRequestDataForm::eventFilter(QObject* watched, QEvent* event) {
-    // Enter moves on to the next box, as Tab does, in every box of this window.
-    // A double click on a row's number opens the name dialog for the row's slot.
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        for (int r = 1; r <= statement::RowCount; ++r) {
-            if (watched == rows_[static_cast<size_t>(r - 1)].number) {
-                chooseName(r);
-                return true;
-            }
-        }
-    }
-    if (event->type() == QEvent::Resize &&
-        (watched == rowsHost_ || (itemScroll_ && watched == itemScroll_->viewport())))
-        layoutRows();
     if (event->type() == QEvent::Wheel) {
         // The wheel never changes a drop-down here: turned over one of the item area, it
         // scrolls the area; over any other, it does nothing.
@@ -990,46 +897,21 @@ bool TRequestDataForm::eventFilter(QObject* watched, QEvent* event) {
         if (!combo && qobject_cast<QLineEdit*>(watched))
             combo = qobject_cast<QComboBox*>(watched->parent()); // an editable one's text
         if (combo && combo->window() == this) {
-            if (itemScroll_->isAncestorOf(combo))
-                QCoreApplication::sendEvent(itemScroll_->viewport(), event);
+            if (itemArea_->scrollArea()->isAncestorOf(combo))
+                QCoreApplication::sendEvent(itemArea_->scrollArea()->viewport(), event);
             return true;
         }
     }
     if (event->type() == QEvent::KeyPress) {
-        if (const int row = editingBoxRow(watched))
-            paging_.markEditing(row, true);
-    }
-    if (event->type() == QEvent::InputMethod &&
-        !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty()) {
-        // Text typed through the input method is typed text as much as a key is.
-        if (const int row = nameBoxRow(watched))
-            paging_.markEditing(row, true);
-    }
-    if (event->type() == QEvent::KeyPress) {
+        // Enter moves on to the next box, as Tab does, in every box of this window; the
+        // numeric keypad's Enter is Enter.
         auto* key = static_cast<QKeyEvent*>(event);
         auto* widget = qobject_cast<QWidget*>(watched);
-        // The numeric keypad's Enter is Enter.
         const bool plainEnter = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && widget &&
             widget->window() == this && plainEnter) {
             focusNextChild();
             return true;
-        }
-        // Ctrl+Insert and Ctrl+Delete in a name box insert and delete a line; Ctrl must be
-        // the only modifier, and the key goes no further.
-        if ((key->key() == Qt::Key_Insert || key->key() == Qt::Key_Delete) &&
-            key->modifiers() == Qt::ControlModifier) {
-            if (const int row = nameBoxRow(watched)) {
-                const int slot = slotOfRow(row);
-                const auto live = liveSettings();
-                ui::guarded([&] {
-                    if (key->key() == Qt::Key_Insert)
-                        statement::insertLine(*list_, slot, live);
-                    else
-                        statement::deleteLine(*list_, slot, live);
-                });
-                return true;
-            }
         }
     }
     return QMainWindow::eventFilter(watched, event);
@@ -1049,8 +931,7 @@ void TRequestDataForm::rebuildItemLists() {
         names << sjis::toQString(n);
     // One list behind all twenty drop-downs: the rows show the same names.
     itemNames_->setStringList(names);
-    for (const ItemRow& row : rows_)
-        row.name->refresh();
+    itemArea_->refreshNames();
 }
 
 const std::vector<sjis::Bytes>& TRequestDataForm::classNames() const {
@@ -1061,26 +942,6 @@ void TRequestDataForm::ListSet(int n, std::optional<int> q) {
     ui::guarded([&] {
         statement::ListSet(*list_, *master_, n, q, itemList_, classNames(), liveSettings());
     });
-}
-
-int TRequestDataForm::editingBoxRow(QObject* object) const {
-    if (const int r = nameBoxRow(object))
-        return r;
-    for (int r = 1; r <= statement::RowCount; ++r) {
-        const ItemRow& row = rows_[static_cast<size_t>(r - 1)];
-        if (object == row.quantity || object == row.unitPrice || object == row.hours)
-            return r;
-    }
-    return 0;
-}
-
-int TRequestDataForm::nameBoxRow(QObject* object) const {
-    for (int r = 1; r <= statement::RowCount; ++r) {
-        const ui::DBComboBox* name = rows_[static_cast<size_t>(r - 1)].name;
-        if (name && (object == name || object == name->lineEdit()))
-            return r;
-    }
-    return 0;
 }
 
 void TRequestDataForm::chooseName(int row) {
@@ -1126,9 +987,8 @@ void TRequestDataForm::copyCurrent() {
     ui::guarded([&] { statement::copyStatement(*list_, *fields); });
 }
 
-void TRequestDataForm::directLabourInput(int row) {
+void TRequestDataForm::directLabourInput(int slot) {
     const sjis::Bytes typed = dFormDlg_->ask();
-    const int slot = slotOfRow(row);
     ui::guarded([&] { statement::directLabour(*list_, slot, typed, liveSettings()); });
 }
 
@@ -1168,79 +1028,12 @@ statement::LiveSettings TRequestDataForm::liveSettings() const {
     return workshop_.live();
 }
 
+QScrollArea* TRequestDataForm::itemScroll() const {
+    return itemArea_->scrollArea();
+}
+
 int TRequestDataForm::slotOfRow(int row) const {
-    return paging_.slotOfRow(row);
-}
-
-void TRequestDataForm::pagingStep(int p) {
-    // An edit in progress is left first, so its calculation lands in the slot it was
-    // typed into; only then do the rows move.
-    if (paging_.mustLeaveEditFirst(p))
-        focusNextChild();
-    using statement::SlotField;
-    for (int g : paging_.scrollTo(p)) {
-        for (int r = 5 * g + 1; r <= 5 * g + 5; ++r) {
-            ItemRow& row = rows_[static_cast<size_t>(r - 1)];
-            const int slot = slotOfRow(r);
-            row.number->setText(QString::number(slot));
-            row.name->setFieldName(statement::slotFieldName(SlotField::Name, slot));
-            row.quantity->setFieldName(statement::slotFieldName(SlotField::Quantity, slot));
-            row.unitPrice->setFieldName(statement::slotFieldName(SlotField::UnitPrice, slot));
-            row.partsAmount->setFieldName(statement::slotFieldName(SlotField::PartsAmount, slot));
-            row.hours->setFieldName(statement::slotFieldName(SlotField::Hours, slot));
-            row.labourAmount->setFieldName(statement::slotFieldName(SlotField::LabourAmount, slot));
-        }
-    }
-    layoutRows();
-}
-
-void TRequestDataForm::layoutRows() {
-    if (!rowsHost_)
-        return;
-    using statement::RowPaging;
-    constexpr int Gap = 1;
-    const int h = RowPaging::RowHeight - Gap;
-    const int width = rowsHost_->width();
-    // Columns: number, name (stretches), 数量, 単価, 部品代, 時間, 作業工賃.
-    const int fixed[] = {60, 90, 90, 60, 90};
-    int right = width;
-    int x[7];
-    for (int c = 6; c >= 2; --c) {
-        right -= fixed[c - 2];
-        x[c] = right;
-        right -= Gap;
-    }
-    x[0] = 0;
-    x[1] = 28 + Gap;
-    const int nameWidth = std::max(40, right - x[1]);
-    const int last = statement::usableSlots(workshop_.expenseSlotCount);
-    for (int r = 1; r <= statement::RowCount; ++r) {
-        const ItemRow& row = rows_[static_cast<size_t>(r - 1)];
-        const int g = RowPaging::groupOfRow(r);
-        const int top = g >= 0 ? paging_.groupTop(g) + (r - 1 - 5 * g) * RowPaging::RowHeight
-                               : 300 + (r - 16) * RowPaging::RowHeight;
-        row.number->setGeometry(x[0], top, 28, h);
-        row.name->setGeometry(x[1], top, nameWidth, h);
-        QWidget* boxes[] = {row.quantity, row.unitPrice, row.partsAmount, row.hours,
-                            row.labourAmount};
-        for (int c = 0; c < 5; ++c)
-            boxes[c]->setGeometry(x[c + 2], top, fixed[c], h);
-        // A row showing a slot given over to expenses is cut off.
-        const bool shown = slotOfRow(r) <= last;
-        for (QWidget* w : {static_cast<QWidget*>(row.number), static_cast<QWidget*>(row.name)})
-            w->setVisible(shown);
-        for (QWidget* w : boxes)
-            w->setVisible(shown);
-    }
-    separator_->setGeometry(0, 400, width, 2);
-    const int totals = RowPaging::totalsTop(workshop_.expenseSlotCount);
-    partsTotalEnd_->setGeometry(x[4], totals, fixed[2], h);
-    labourTotalEnd_->setGeometry(x[6], totals, fixed[4], h);
-    // However tall the area, it scrolls far enough for group C to move (past 300), so that
-    // slots 31..35 can be reached in a maximized window too.
-    const int viewport = itemScroll_->viewport()->height();
-    rowsHost_->setMinimumHeight(
-        std::max(totals + RowPaging::RowHeight, viewport + RowPaging::threshold(2) + 1));
+    return itemArea_->slotOfRow(row);
 }
 
 void TRequestDataForm::PartCalc(int n) {

@@ -40,6 +40,7 @@ class ListPage;
 namespace torvane::statement_ui {
 class CustomerPanel;
 class InspectionPanel;
+class ItemArea;
 class TotalsRow;
 } // namespace torvane::statement_ui
 
@@ -132,7 +133,7 @@ public:
     TServDlg* servDlg() const { return servDlg_; }
     TDateSDlg* dateDlg() const { return dateDlg_; }
     TPostForm* postForm() const { return postForm_; }
-    QScrollArea* itemScroll() const { return itemScroll_; }
+    QScrollArea* itemScroll() const;
     // The name box's reading handler: the reading in hiragana goes after ふりがな.
     void YomiDBMemo1YomiOut(QObject* sender, sjis::Bytes& reading);
     TSpServDlg* spServDlg() const { return spServDlg_; }
@@ -148,16 +149,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct ItemRow {
-        QLabel* number = nullptr;
-        ui::DBComboBox* name = nullptr;
-        ui::DBEdit* quantity = nullptr;
-        ui::DBEdit* unitPrice = nullptr;
-        ui::DBEdit* partsAmount = nullptr;
-        ui::DBEdit* hours = nullptr;
-        ui::DBEdit* labourAmount = nullptr;
-    };
-
     // creation
     void readRequestSettings();
     void bindOptionalFields();
@@ -181,14 +172,7 @@ private:
     // The calendar on a double click; leaving 車検期限 or 作成日 fills in what follows.
     void wireDateBox(ui::DBEdit* box);
     void pickDate(ui::DBEdit* box);
-    // The row (1..20) whose name box this is; 0 for any other object.
-    int nameBoxRow(QObject* object) const;
-    // The row whose name, 数量, 単価 or 時間 box this is; 0 for any other object.
-    int editingBoxRow(QObject* object) const;
-    // Row paging: what a new scroll position of the item area does, and the rows' places.
-    void pagingStep(int p);
-    void layoutRows();
-    void directLabourInput(int row);
+    void directLabourInput(int slot);
     void chooseName(int row);
     // The copy command: a new statement from the fields chosen in the copy dialog.
     void copyCurrent();
@@ -272,20 +256,13 @@ private:
     // editor
     statement_ui::CustomerPanel* customerPanel_ = nullptr;
     statement_ui::InspectionPanel* inspectionPanel_ = nullptr;
+    statement_ui::ItemArea* itemArea_ = nullptr;
     int expenseAmountBoxes_ = 0;
     int expenseFreeRows_ = 0;
-    ui::DBRadioGroup* classGroup_ = nullptr;
     ui::DBComboBox* titleCombo_ = nullptr;
     ui::DBComboBox* receptionStaff_ = nullptr;
     ui::DBComboBox* mechanic_ = nullptr;
     ui::DBCheckBox* inspectionCheck_ = nullptr;
-    std::array<ItemRow, 20> rows_{};
-    statement::RowPaging paging_;
-    QScrollArea* itemScroll_ = nullptr;
-    QWidget* rowsHost_ = nullptr;
-    QFrame* separator_ = nullptr;
-    ui::DBEdit* partsTotalEnd_ = nullptr;
-    ui::DBEdit* labourTotalEnd_ = nullptr;
 
     TRateSetForm* rateForm_ = nullptr;
     TUserSetForm* userForm_ = nullptr;
