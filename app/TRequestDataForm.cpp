@@ -1,6 +1,8 @@
 #include "app/TRequestDataForm.h"
 
 #include "app/Keyboard.h"
+#include "app/MainMenus.h"
+#include "app/MainToolBar.h"
 #include "app/TVersionDlg.h"
 #include "common/FileError.h"
 #include "common/SettingsCatalogue.h"
@@ -387,150 +389,41 @@ QAction* TRequestDataForm::action(const QString& objectName) const {
 }
 
 void TRequestDataForm::buildMenus() {
-    // An entry whose work is not built yet is there, with its caption and shortcut, but
-    // disabled.
-    const auto add = [this](QMenu* menu, const char* name, const char* caption,
-                            const QKeySequence& key = {}, bool enabled = false) {
-        QAction* a = menu->addAction(q(caption));
-        a->setObjectName(name);
-        a->setShortcut(key);
-        a->setEnabled(enabled);
-        return a;
-    };
-
-    QMenu* file = menuBar()->addMenu(q("ﾌｧｲﾙ(&F)"));
-    add(file, "BackupItem", "ﾊﾞｯｸｱｯﾌﾟ(&B)", QKeySequence(Qt::CTRL | Qt::Key_B));
-    add(file, "RestoreItem", "ﾘｽﾄｱ(&R)", QKeySequence(Qt::CTRL | Qt::Key_R));
-    add(file, "ListPrintItem", "一覧印刷(&P)", QKeySequence(Qt::CTRL | Qt::Key_P));
-    file->addSeparator();
-    for (size_t i = 0; i < printActions_.size(); ++i)
-        printActions_[i] =
-            add(file, QString("PrintItem%1").arg(i + 1).toLatin1().constData(), "定型印刷");
-    file->addSeparator();
-    QAction* quit = add(file, "ExitItem", "終了(&X)", {}, true);
-    connect(quit, &QAction::triggered, this, &QWidget::close);
-
-    QMenu* editMenu = menuBar()->addMenu(q("編集(&E)"));
-    add(editMenu, "CopyItem", "現在のデータを複写", QKeySequence(Qt::Key_F9), true);
-    add(editMenu, "CleanupItem", "データ整理");
-    QMenu* rename = editMenu->addMenu(q("名称変更(&F)"));
-    for (const char* c : {"調整額", "諸費用", "値引き", "特別値引き", "消費税無", "コメント"})
-        add(rename, "", c);
-    receptionAction_ = add(rename, "ReceptionItem", "受付番号", {}, true);
-    receptionAction_->setCheckable(true);
+    const MainMenus m = buildMainMenus(*menuBar());
+    printActions_ = m.print;
+    connect(m.exit, &QAction::triggered, this, &QWidget::close);
+    receptionAction_ = m.reception;
     connect(receptionAction_, &QAction::triggered, this, [this] { toggleOptionalFields(); });
-    QMenu* lists = editMenu->addMenu(q("ﾘｽﾄ修正(&E)"));
-    for (const char* c :
-         {"作業・部品", "タイトル", "担当者", "種別", "諸費用", "諸費用項目", "一覧"})
-        add(lists, "", c);
-    add(lists, "FilterItem", "フィルタ項目", {}, true);
-    QMenu* checks = editMenu->addMenu(q("入力確認"));
-    checkInDateAction_ = add(checks, "CheckInDateItem", "入庫日", {}, true);
-    checkMileageAction_ = add(checks, "CheckMileageItem", "走行距離", {}, true);
-    for (QAction* a : {checkInDateAction_, checkMileageAction_})
-        a->setCheckable(true);
-    add(editMenu, "UserItem", "自社情報(&J)", {}, true);
-    add(editMenu, "RateItem", "作業工賃単価(&R)", {}, true);
-    add(editMenu, "ZeiItem", "消費税(&Z)", {}, true);
-    QMenu* profit = editMenu->addMenu(q("利益計算設定(&C)"));
-    add(profit, "NotCalcItem", "利益除外名称");
-    add(editMenu, "DigitLengthItem", "印刷等桁数設定(&S)");
-    add(editMenu, "TitleColorItem", "ﾀｲﾄﾙ色変更(&T)");
-    QMenu* settle = editMenu->addMenu(q("決済日"));
+    checkInDateAction_ = m.checkInDate;
+    checkMileageAction_ = m.checkMileage;
+    settleActions_ = m.settle;
     for (size_t i = 0; i < settleActions_.size(); ++i) {
-        settleActions_[i] = add(settle, QString("Settle%1").arg(i + 1).toLatin1().constData(),
-                                listing::SettleDays[i].caption, {}, true);
-        settleActions_[i]->setCheckable(true);
         const int day = listing::SettleDays[i].day;
         connect(settleActions_[i], &QAction::triggered, this,
                 [this, day] { chooseSettleDay(day); });
     }
-    settleActions_[0]->setChecked(true);
-    add(editMenu, "PasswordItem", "パスワードの設定");
-    QMenu* backup = editMenu->addMenu(q("バックアップ方法"));
-    periodBackupAction_ = add(backup, "PeriodBackupItem", "期間限定", {}, true);
-    periodBackupAction_->setCheckable(true);
-    add(editMenu, "ListPrintSetItem", "一覧印刷設定");
-    add(editMenu, "PrintSetItem", "印刷設定");
-    add(editMenu, "PrintOrderItem", "印刷順序変更");
-
-    QMenu* search = menuBar()->addMenu(q("検索(&S)"));
-    add(search, "FindItem", "検索(&F)", QKeySequence(Qt::CTRL | Qt::Key_F));
-    add(search, "FindNextItem", "次を検索(&S)", QKeySequence(Qt::Key_F3));
-    add(search, "FindPriorItem", "前を検索(&B)", QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    viewerSeparator_ = search->addSeparator();
-    viewerAction_ = add(search, "ViewerItem", "修理明細書表示");
-    viewerSeparator_->setVisible(false);
-    viewerAction_->setVisible(false);
-
-    QMenu* help = menuBar()->addMenu(q("ﾍﾙﾌﾟ(&H)"));
-    connect(add(help, "HelpItem", "目次(&C)", {}, true), &QAction::triggered, this,
-            &TRequestDataForm::showHelp);
-    connect(add(help, "AboutItem", "ﾊﾞｰｼﾞｮﾝ情報（&A)", {}, true), &QAction::triggered, this,
-            &TRequestDataForm::showAbout);
+    periodBackupAction_ = m.periodBackup;
+    viewerSeparator_ = m.viewerSeparator;
+    viewerAction_ = m.viewer;
+    connect(m.help, &QAction::triggered, this, &TRequestDataForm::showHelp);
+    connect(m.about, &QAction::triggered, this, &TRequestDataForm::showAbout);
 }
 
 void TRequestDataForm::buildToolBar() {
-    QToolBar* bar = addToolBar(q("ツールバー"));
-    bar->setObjectName("ToolBar1");
-    bar->setMovable(false);
-    bar->setFloatable(false);
-    QStyle* s = style();
-    const auto nav = [&](const char* name, QStyle::StandardPixmap icon, const char* hint,
-                         std::function<void()> act) {
-        QAction* a = bar->addAction(s->standardIcon(icon), q(hint));
-        a->setObjectName(name);
-        a->setToolTip(q(hint));
-        connect(a, &QAction::triggered, this, [act] { ui::guarded(act); });
-        return a;
-    };
-    nav("NavFirst", QStyle::SP_MediaSkipBackward, "先頭へ", [this] { list_->first(); });
-    nav("NavPrior", QStyle::SP_MediaSeekBackward, "前へ", [this] { list_->prior(); });
-    nav("NavNext", QStyle::SP_MediaSeekForward, "次へ", [this] { list_->next(); });
-    nav("NavLast", QStyle::SP_MediaSkipForward, "最後へ", [this] { list_->last(); });
-    nav("NavPost", QStyle::SP_DialogApplyButton, "登録", [this] { list_->post(); });
-    nav("NavDelete", QStyle::SP_TrashIcon, "削除", [this] { deleteStatement(); });
-    nav("NavCancel", QStyle::SP_DialogCancelButton, "キャンセル", [this] { list_->cancel(); });
-    nav("NavInsert", QStyle::SP_FileIcon, "挿入", [this] { list_->insert(); });
-    bar->addSeparator();
-    const auto later = [&](const char* name, QStyle::StandardPixmap icon, const char* hint) {
-        QAction* a = bar->addAction(s->standardIcon(icon), q(hint));
-        a->setObjectName(name);
-        a->setToolTip(q(hint));
-        a->setEnabled(false);
-    };
-    later("CopyButton", QStyle::SP_FileDialogNewFolder, "現在のデータを複写");
-    later("FindButton", QStyle::SP_FileDialogContentsView, "検索");
-    later("FindNextButton", QStyle::SP_ArrowDown, "次を検索");
-    later("FindPriorButton", QStyle::SP_ArrowUp, "前を検索");
-    QAction* profit = bar->addAction(q("利益計算"));
-    profit->setObjectName("ProfitButton");
-    profit->setEnabled(false);
-
-    auto* spacer = new QWidget(bar);
-    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    bar->addWidget(spacer);
-    filterCombo_ = new QComboBox(bar);
-    filterCombo_->setObjectName("FilterComboBox");
-    filterCombo_->setMinimumWidth(120);
-    filterAction_ = bar->addWidget(filterCombo_);
-    selectCombo_ = new QComboBox(bar);
-    selectCombo_->setObjectName("SelectComboBox");
-    selectCombo_->setEditable(true);
-    selectCombo_->addItems({q("氏名"), q("自動車登録番号")});
-    selectCombo_->setMinimumWidth(120);
-    selectAction_ = bar->addWidget(selectCombo_);
-    selectAction_->setVisible(false);
-    countLabel_ = new QLabel(bar);
-    countLabel_->setObjectName("CountLabel");
-    QFont big = countLabel_->font();
-    big.setPointSize(16);
-    big.setBold(true);
-    countLabel_->setFont(big);
-    countLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    countLabel_->setMinimumWidth(90);
-    bar->addWidget(countLabel_);
-    bar->addWidget(new QLabel(q(" 件 "), bar));
+    auto* bar = new MainToolBar(this);
+    addToolBar(bar);
+    const std::pair<const char*, std::function<void()>> navigation[] = {
+        {"NavFirst", [this] { list_->first(); }},   {"NavPrior", [this] { list_->prior(); }},
+        {"NavNext", [this] { list_->next(); }},     {"NavLast", [this] { list_->last(); }},
+        {"NavPost", [this] { list_->post(); }},     {"NavDelete", [this] { deleteStatement(); }},
+        {"NavCancel", [this] { list_->cancel(); }}, {"NavInsert", [this] { list_->insert(); }}};
+    for (const auto& [name, act] : navigation)
+        connect(bar->navAction(name), &QAction::triggered, this, [act] { ui::guarded(act); });
+    filterCombo_ = bar->filterBox();
+    filterAction_ = bar->filterBoxAction();
+    selectCombo_ = bar->fieldBox();
+    selectAction_ = bar->fieldBoxAction();
+    countLabel_ = bar->countLabel();
 }
 
 QLabel* TRequestDataForm::title(const QString& caption, int width) {

@@ -1,0 +1,31 @@
+#pragma once
+
+// The main window's menu bar: ﾌｧｲﾙ, 編集, 検索 and ﾍﾙﾌﾟ with every entry, each named so
+// that the window (and a test) can find it. An entry whose work is not built yet is
+// there, with its caption and shortcut, but disabled. The window connects the entries.
+
+#include <array>
+
+class QAction;
+class QMenuBar;
+
+namespace torvane {
+
+struct MainMenus {
+    std::array<QAction*, 10> print{}; // the ten "定型印刷" entries
+    QAction* exit = nullptr;
+    QAction* reception = nullptr; // 名称変更 → 受付番号: the optional fields (checkable)
+    QAction* checkInDate = nullptr;
+    QAction* checkMileage = nullptr;
+    std::array<QAction*, 6> settle{}; // 決済日, in the order of listing::SettleDays
+    QAction* periodBackup = nullptr;
+    QAction* viewerSeparator = nullptr;
+    QAction* viewer = nullptr; // 修理明細書表示, shown when the viewer is there
+    QAction* help = nullptr;
+    QAction* about = nullptr;
+};
+
+// Fills the menu bar; the actions belong to it.
+MainMenus buildMainMenus(QMenuBar& bar);
+
+} // namespace torvane
