@@ -141,11 +141,12 @@ TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::D
     resize(1000, 740);
 
     // Creation steps, in their order.
-    readRequestSettings();    // Request.INI
-    bindOptionalFields();     // 受付番号, 車検期限, 点検日
-    loadFilterEntries();      // ReFilter1.INI
-    readSingleLineSettings(); // captions and the vocabulary
-    readListSettings();       // ReSelect.INI, ReClass.INI
+    workshop_.readAtStart(dataDir_, prompts_); // the files the window reads when made
+    readRequestSettings();                     // Request.INI
+    bindOptionalFields();                      // 受付番号, 車検期限, 点検日
+    loadFilterEntries();                       // ReFilter1.INI
+    readSingleLineSettings();                  // captions and the vocabulary
+    readListSettings();                        // ReSelect.INI, ReClass.INI
     columnLayoutSaved_ = settings::exists(dataDir_ / files::Display);
     readPassword();     // RePass.INI
     setUpExpenseRows(); // ReExpense
@@ -166,7 +167,8 @@ TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::D
         // A statement filled from the inspection ledger leaves a note in its record.
         if (!workshop_.linkMarker.empty())
             ui::guarded([&] {
-                statement::writeLedgerNote(*list_, *ledger_, titlePadLength_, ledgerDateField_);
+                statement::writeLedgerNote(*list_, *ledger_, workshop_.titlePadLength,
+                                           ledgerDateField_);
             });
         workshop_.linkMarker.clear();
         rebuildMonthTabs();
@@ -250,7 +252,6 @@ std::optional<SettingsLines> TRequestDataForm::readSettings(const char* file) co
 // ---------------------------------------------------------------- creation steps
 
 void TRequestDataForm::readRequestSettings() {
-    workshop_.request = RequestSettings::fromLines(readSettings(files::Request));
     checkInDateAction_->setChecked(workshop_.request.checkInDate);
     checkMileageAction_->setChecked(workshop_.request.checkMileage);
     for (size_t i = 0; i < settleActions_.size(); ++i)
@@ -319,42 +320,23 @@ void TRequestDataForm::loadFilterEntries(const QString& keep) {
 }
 
 void TRequestDataForm::readSingleLineSettings() {
-    if (auto l = readSettings(files::TransLen))
-        titlePadLength_ = settings::leadingInteger(l->line(1));
     if (auto l = readSettings(files::CarForm); l && !l->line(1).empty()) {
         const auto utf8 = sjis::toUtf8(l->line(1));
         ledgerDateField_ = utf8 ? *utf8 : "作成日";
     }
-    if (auto l = readSettings(files::ExpenseCaption)) {
-        workshop_.words.expense = l->line(1);
-        inspectionPanel_->setExpenseCaption(q(l->line(1)));
-    }
-    if (auto l = readSettings(files::Regulation)) {
-        workshop_.words.regulation = l->line(1);
-        totalsRow_->setAdjustmentCaption(q(l->line(1)));
-    }
-    if (auto l = readSettings(files::Service))
-        workshop_.words.service = l->line(1);
-    if (auto l = readSettings(files::SpService))
-        workshop_.words.specialService = l->line(1);
-    if (auto l = readSettings(files::TaxName))
-        workshop_.words.taxExempt = l->line(1);
-    if (auto l = readSettings(files::Comment)) {
-        customerPanel_->setCommentCaption(q(l->line(1)));
-        workshop_.words.comment = l->line(1);
-    }
-    if (auto l = readSettings(files::NotCalc); l && !l->line(1).empty())
-        workshop_.words.notCalc = l->line(1);
+    const Workshop::Words& words = workshop_.words;
+    if (words.expense)
+        inspectionPanel_->setExpenseCaption(q(*words.expense));
+    if (words.regulation)
+        totalsRow_->setAdjustmentCaption(q(*words.regulation));
+    if (words.comment)
+        customerPanel_->setCommentCaption(q(*words.comment));
 }
 
 void TRequestDataForm::readListSettings() {
-    if (auto l = readSettings(files::Select)) {
-        selectCombo_->clear();
-        selectCombo_->addItems(sjis::toQStringList(l->list()));
-    }
+    selectCombo_->clear();
+    selectCombo_->addItems(sjis::toQStringList(workshop_.customerFields));
     selectCombo_->setEditText(q(workshop_.request.selectField));
-    if (auto l = readSettings(files::Class))
-        workshop_.classes = l->list();
     itemArea_->classGroup()->setItems(sjis::toQStringList(workshop_.classes));
 }
 
@@ -613,12 +595,7 @@ void TRequestDataForm::firstShow() {
 }
 
 void TRequestDataForm::firstIdle() {
-    if (auto l = readSettings(files::Title))
-        workshop_.titles = l->list();
-    if (auto l = readSettings(files::Charge))
-        workshop_.staff = l->list();
-    if (auto l = readSettings(files::Exp))
-        workshop_.expenseNames = l->list();
+    workshop_.readPickLists(dataDir_, prompts_);
     titleCombo_->addItems(sjis::toQStringList(workshop_.titles));
     receptionStaff_->addItems(sjis::toQStringList(workshop_.staff));
     mechanic_->addItems(sjis::toQStringList(workshop_.staff));

@@ -79,7 +79,7 @@ public:
     int expenseSlotCount() const { return workshop_.expenseSlotCount; }
     bool inspectionLedgerPresent() const { return inspectionLedgerPresent_; }
     bool columnLayoutSaved() const { return columnLayoutSaved_; }
-    int titlePadLength() const { return titlePadLength_; }
+    int titlePadLength() const { return workshop_.titlePadLength; }
     bool commentIsReception() const { return workshop_.commentIsReception(); }
     // The settings in force.
     const Workshop& workshop() const { return workshop_; }
@@ -221,7 +221,6 @@ private:
     Workshop workshop_;
     bool inspectionLedgerPresent_ = false;
     bool columnLayoutSaved_ = false;
-    int titlePadLength_ = 0;
     bool filterEntriesActive_ = false;
     std::vector<sjis::Bytes> filterFields_;
     std::vector<sjis::Bytes> filterValues_;

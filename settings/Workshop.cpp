@@ -1,12 +1,14 @@
 #include "settings/Workshop.h"
 
+#include "common/SettingsCatalogue.h"
+#include "common/SettingsFile.h"
 #include "input/Cp932Search.h"
 
 namespace torvane {
 
 bool Workshop::commentIsReception() const {
     // By characters, not bytes: a trail byte and the next lead byte never make a match.
-    return input::cp932::contains(words.comment, sjis::lit("受付番号"));
+    return words.comment && input::cp932::contains(*words.comment, sjis::lit("受付番号"));
 }
 
 statement::LiveSettings Workshop::live() const {
@@ -15,6 +17,43 @@ statement::LiveSettings Workshop::live() const {
 
 statement::DiscountCaptions Workshop::discountCaptions() const {
     return {words.service, words.specialService};
+}
+
+void Workshop::readAtStart(const std::filesystem::path& dir, Prompts& prompts) {
+    const auto read = [&](const char* file) { return settings::readOrReport(dir / file, prompts); };
+    request = RequestSettings::fromLines(read(files::Request));
+    if (auto l = read(files::TransLen))
+        titlePadLength = settings::leadingInteger(l->line(1));
+    // A caption file replaces the default even with an empty line; the profit word only
+    // with a word.
+    if (auto l = read(files::ExpenseCaption))
+        words.expense = l->line(1);
+    if (auto l = read(files::Regulation))
+        words.regulation = l->line(1);
+    if (auto l = read(files::Service))
+        words.service = l->line(1);
+    if (auto l = read(files::SpService))
+        words.specialService = l->line(1);
+    if (auto l = read(files::TaxName))
+        words.taxExempt = l->line(1);
+    if (auto l = read(files::Comment))
+        words.comment = l->line(1);
+    if (auto l = read(files::NotCalc); l && !l->line(1).empty())
+        words.notCalc = l->line(1);
+    if (auto l = read(files::Select))
+        customerFields = l->list();
+    if (auto l = read(files::Class))
+        classes = l->list();
+}
+
+void Workshop::readPickLists(const std::filesystem::path& dir, Prompts& prompts) {
+    const auto read = [&](const char* file) { return settings::readOrReport(dir / file, prompts); };
+    if (auto l = read(files::Title))
+        titles = l->list();
+    if (auto l = read(files::Charge))
+        staff = l->list();
+    if (auto l = read(files::Exp))
+        expenseNames = l->list();
 }
 
 } // namespace torvane

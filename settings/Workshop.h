@@ -5,6 +5,7 @@
 // expense layout, the link marker and the pick lists. The dialogs and labels show it and
 // write it; the calculation, the discounts and every later part read it, never a widget.
 
+#include "common/Prompts.h"
 #include "common/Sjis.h"
 #include "settings/RequestSettings.h"
 #include "statement/Calculation.h"
@@ -12,6 +13,8 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace torvane {
@@ -36,9 +39,11 @@ public:
         sjis::Bytes specialService = sjis::lit("特別値引き");
         sjis::Bytes taxExempt = sjis::lit("消費税無");
         sjis::Bytes notCalc = sjis::lit("見積り"); // left out of the profit
-        sjis::Bytes expense = sjis::lit("諸費用");
-        sjis::Bytes regulation = sjis::lit("調整額");
-        sjis::Bytes comment = sjis::lit("コメント");
+        // Captions of the statement window; none: the window's own (諸費用, 調整額,
+        // コメント).
+        std::optional<sjis::Bytes> expense;
+        std::optional<sjis::Bytes> regulation;
+        std::optional<sjis::Bytes> comment;
     };
     Words words;
     // The comment caption asks for reception numbers in コメント too.
@@ -55,11 +60,23 @@ public:
     // saved or cancelled
     sjis::Bytes linkMarker;
 
+    // ---- ReTransLen.INI: the width a title is padded to in the inspection ledger's note
+    int titlePadLength = 0;
+
     // ---- pick lists
     std::vector<sjis::Bytes> titles;       // ReTitle.INI
     std::vector<sjis::Bytes> staff;        // ReCharge.INI, both staff boxes
     std::vector<sjis::Bytes> expenseNames; // ReExp.INI, the free expense rows
     std::vector<sjis::Bytes> classes{sjis::lit("軽自動車"), sjis::lit("普通自動車")};
+    // ReSelect.INI: the fields the 個人 tab offers
+    std::vector<sjis::Bytes> customerFields{sjis::lit("氏名"), sjis::lit("自動車登録番号")};
+
+    // Reads what the main window reads when it is made: Request.INI, ReTransLen.INI, the
+    // renamed words, ReSelect.INI and ReClass.INI. A file that is absent leaves its
+    // default; one that cannot be read is reported and leaves its default too.
+    void readAtStart(const std::filesystem::path& dataDirectory, Prompts& prompts);
+    // Reads the pick lists of the first idle moment: ReTitle.INI, ReCharge.INI, ReExp.INI.
+    void readPickLists(const std::filesystem::path& dataDirectory, Prompts& prompts);
 
     // What the calculation and the discount check read.
     statement::LiveSettings live() const;

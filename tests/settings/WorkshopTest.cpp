@@ -1,6 +1,13 @@
 #include "settings/Workshop.h"
 
+#include "common/SettingsCatalogue.h"
+
+#include "../app/ScriptedPrompts.h"
+#include "TempDir.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 using namespace torvane;
 
@@ -42,4 +49,49 @@ TEST(Workshop, TheCommentCaptionAsksForReceptionNumbers) {
     Workshop w;
     w.words.comment = "\x83" + sjis::lit("受付番号");
     EXPECT_FALSE(w.commentIsReception());
+}
+
+TEST(Workshop, ReadsTheFilesOfTheMainWindowAndKeepsDefaultsForTheAbsent) {
+    TempDir dir;
+    const auto put = [&](const char* file, const std::string& text) {
+        std::ofstream(dir / file, std::ios::binary) << text;
+    };
+    ScriptedPrompts prompts;
+    {
+        Workshop w;
+        w.readAtStart(dir.path(), prompts);
+        w.readPickLists(dir.path(), prompts);
+        EXPECT_EQ(w.words.service, sjis::lit("値引き"));
+        EXPECT_EQ(w.words.notCalc, sjis::lit("見積り"));
+        EXPECT_FALSE(w.words.regulation.has_value());
+        EXPECT_FALSE(w.commentIsReception());
+        EXPECT_EQ(w.classes.size(), 2u);
+        EXPECT_EQ(w.customerFields.front(), sjis::lit("氏名"));
+        EXPECT_TRUE(w.request.optionalFields);
+        EXPECT_TRUE(w.titles.empty());
+    }
+    put(files::Request, "True\r\nFalse\r\n20\r\nFalse\r\n\r\n0\r\n");
+    put(files::TransLen, "12\r\n");
+    put(files::Regulation, "\r\n"); // an empty caption replaces the default
+    put(files::Service, sjis::lit("サービス") + "\r\n");
+    put(files::Comment, sjis::lit("受付番号・備考") + "\r\n");
+    put(files::NotCalc, "\r\n"); // an empty profit word does not
+    put(files::Class, sjis::lit("軽\r\n小型\r\n普通\r\n"));
+    put(files::Title, sjis::lit("請求書\r\n見積書\r\n"));
+    put(files::Charge, sjis::lit("佐藤\r\n"));
+    Workshop w;
+    w.readAtStart(dir.path(), prompts);
+    w.readPickLists(dir.path(), prompts);
+    EXPECT_TRUE(w.request.checkInDate);
+    EXPECT_EQ(w.request.settleDay, 20);
+    EXPECT_FALSE(w.request.optionalFields);
+    EXPECT_EQ(w.titlePadLength, 12);
+    EXPECT_EQ(w.words.regulation, sjis::Bytes());
+    EXPECT_EQ(w.discountCaptions().service, sjis::lit("サービス"));
+    EXPECT_TRUE(w.commentIsReception());
+    EXPECT_EQ(w.words.notCalc, sjis::lit("見積り"));
+    EXPECT_EQ(w.classes.size(), 3u);
+    EXPECT_EQ(w.titles.size(), 2u);
+    EXPECT_EQ(w.staff, std::vector<sjis::Bytes>{sjis::lit("佐藤")});
+    EXPECT_TRUE(prompts.errors.empty());
 }
