@@ -18,6 +18,7 @@
 #include "listing/FilterEntries.h"
 #include "listing/ListSelection.h"
 #include "listing/MonthTabs.h"
+#include "listing/ui/ListControls.h"
 #include "listing/ui/ListPage.h"
 #include "listing/ui/StatementListModel.h"
 #include "listing/ui/TFilterDlg.h"
@@ -144,18 +145,20 @@ TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::D
     workshop_.readAtStart(dataDir_, prompts_); // the files the window reads when made
     readRequestSettings();                     // Request.INI
     bindOptionalFields();                      // 受付番号, 車検期限, 点検日
-    loadFilterEntries();                       // ReFilter1.INI
-    readSingleLineSettings();                  // captions and the vocabulary
-    readListSettings();                        // ReSelect.INI, ReClass.INI
+    listControls_ = new listing::ListControls(
+        *list_, {tabBar_, filterCombo_, filterAction_, selectCombo_, selectAction_},
+        workshop_.request.settleDay, dataDir_, prompts_, this);
+    connect(listControls_, &listing::ListControls::listChanged, this,
+            &TRequestDataForm::updateCount);
+    listControls_->loadFilterEntries(); // ReFilter1.INI
+    readSingleLineSettings();           // captions and the vocabulary
+    readListSettings();                 // ReSelect.INI, ReClass.INI
     columnLayoutSaved_ = settings::exists(dataDir_ / files::Display);
     readPassword();     // RePass.INI
     setUpExpenseRows(); // ReExpense
     keyboard::setCapsLock(true);
     ui::guarded([&] { list_->setIndexName("降順"); });
-    rebuildMonthTabs();
-    connect(tabBar_, &ui::TabStrip::currentTabChanged, this, &TRequestDataForm::tabChanged);
-    connect(filterCombo_, &QComboBox::activated, this, &TRequestDataForm::filterEntryChanged);
-    connect(selectCombo_, &QComboBox::activated, this, [this] { applyPersonalFilter(); });
+    listControls_->rebuildMonthTabs();
 
     // Every save: the date key and the checks first; then the month tabs, since a new
     // 作成日 may open a new month.
@@ -171,7 +174,7 @@ TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::D
                                            ledgerDateField_);
             });
         workshop_.linkMarker.clear();
-        rebuildMonthTabs();
+        listControls_->rebuildMonthTabs();
     };
     list_->afterCancel = [this](store::Table&) { workshop_.linkMarker.clear(); };
 
@@ -292,31 +295,6 @@ void TRequestDataForm::toggleOptionalFields() {
 
 bool TRequestDataForm::optionalFieldsShown() const {
     return customerPanel_->optionalRowShown();
-}
-
-void TRequestDataForm::loadFilterEntries(const QString& keep) {
-    // Active with two entries or more; the choice kept when it still exists and the entries
-    // were active before, else the first entry.
-    const bool wasActive = filterEntriesActive_;
-    filterCombo_->clear();
-    filterFields_.clear();
-    filterValues_.clear();
-    filterEntriesActive_ = false;
-    try {
-        listing::FilterEntries entries = listing::readFilterEntries(dataDir_);
-        if (entries.fromFiles) {
-            filterCombo_->addItems(sjis::toQStringList(entries.names));
-            filterFields_ = std::move(entries.fields);
-            filterValues_ = std::move(entries.values);
-            filterEntriesActive_ = entries.active();
-            const int kept = filterCombo_->findText(keep);
-            filterCombo_->setCurrentIndex(filterEntriesActive_ && wasActive && kept >= 0 ? kept
-                                                                                         : 0);
-        }
-    } catch (const FileError& e) {
-        prompts_.error(e.what());
-    }
-    filterAction_->setVisible(filterEntriesActive_ && tabBar_->currentIndex() != 1);
 }
 
 void TRequestDataForm::readSingleLineSettings() {
@@ -622,7 +600,7 @@ void TRequestDataForm::firstIdle() {
         const QSignalBlocker quiet(tabBar_);
         tabBar_->setCurrentIndex(0);
     }
-    tabChanged(0);
+    listControls_->tabChanged(0);
 }
 
 void TRequestDataForm::passwordCheck() {
@@ -673,69 +651,9 @@ void TRequestDataForm::chooseSettleDay(int day) {
     for (size_t i = 0; i < settleActions_.size(); ++i)
         settleActions_[i]->setChecked(listing::SettleDays[i].day == day);
     workshop_.request.settleDay = day;
-    rebuildMonthTabs();
+    listControls_->rebuildMonthTabs();
     tabBar_->setCurrentIndex(0);
-    tabChanged(0);
-}
-
-void TRequestDataForm::rebuildMonthTabs() {
-    ui::guarded([&] {
-        const int64_t current = list_->currentId();
-        if (list_->filtered())
-            list_->applyFilter(list_->filter(), false);
-        monthTabs_.clear();
-        if (const auto ends = list_->primaryEnds("作成日"))
-            monthTabs_ = listing::buildMonthTabs(ends->first.textForm(), ends->second.textForm(),
-                                                 workshop_.request.settleDay, era::today());
-        QStringList captions{q("全て"), q("個人")};
-        for (const auto& tab : monthTabs_)
-            captions << sjis::toQString(tab.caption);
-        tabBar_->setTabs(captions); // 全て current, without the tab change
-        if (current != 0)
-            list_->moveToId(current);
-    });
-    updateCount();
-}
-
-sjis::Bytes TRequestDataForm::chosenEntryTest() const {
-    return listing::chosenEntryTest(filterFields_, filterValues_, filterCombo_->currentIndex(),
-                                    filterEntriesActive_);
-}
-
-void TRequestDataForm::applyListFilter(const listing::ListFilter& filter) {
-    ui::guarded([&] {
-        if (filter)
-            list_->applyFilter(*filter, true);
-        else
-            list_->applyFilter(list_->filter(), false);
-    });
-    updateCount();
-}
-
-void TRequestDataForm::tabChanged(int index) {
-    selectAction_->setVisible(index == 1);
-    filterAction_->setVisible(index != 1 && filterEntriesActive_);
-    const auto filter =
-        selection_.tabChosen(index, monthTabs_, workshop_.request.settleDay, chosenEntryTest());
-    if (filter)
-        applyListFilter(*filter);
-    else
-        applyPersonalFilter();
-}
-
-void TRequestDataForm::applyPersonalFilter() {
-    // The statements of the same customer or car: the chosen field equals the current one's.
-    ui::guarded([&] {
-        const sjis::Bytes field = sjis::fromQString(selectCombo_->currentText());
-        const auto utf8 = sjis::toUtf8(field);
-        const sjis::Bytes value = list_->text(utf8 ? *utf8 : field);
-        list_->applyFilter(listing::personalFilter(field, value), true);
-    });
-    updateCount();
-}
-
-void TRequestDataForm::filterEntryChanged() {
-    applyListFilter(selection_.entryChosen(chosenEntryTest()));
+    listControls_->tabChanged(0);
 }
 
 void TRequestDataForm::deleteStatement() {
@@ -832,22 +750,20 @@ void TRequestDataForm::chooseName(int row) {
 
 std::optional<std::pair<int, int>> TRequestDataForm::choosePeriod() {
     QStringList captions;
-    for (const auto& tab : monthTabs_)
+    for (const auto& tab : listControls_->monthTabs())
         captions << sjis::toQString(tab.caption);
     return mSetDlg_->choose(captions);
 }
 
 sjis::Bytes TRequestDataForm::periodFilterText(int from, int to) const {
-    return listing::periodFilterText(monthTabs_.at(static_cast<size_t>(from - 2)),
-                                     monthTabs_.at(static_cast<size_t>(to - 2)),
-                                     workshop_.request.settleDay);
+    return listControls_->periodFilterText(from, to);
 }
 
 void TRequestDataForm::editFilterEntries() {
     const QString remembered = filterCombo_->currentText();
     filterDlg_->exec();
-    loadFilterEntries(remembered);
-    filterEntryChanged();
+    listControls_->loadFilterEntries(remembered);
+    listControls_->filterEntryChanged();
 }
 
 void TRequestDataForm::copyCurrent() {

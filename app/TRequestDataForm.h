@@ -35,8 +35,9 @@ class QTableView;
 class QVBoxLayout;
 
 namespace torvane::listing {
+class ListControls;
 class ListPage;
-}
+} // namespace torvane::listing
 namespace torvane::statement_ui {
 class CustomerPanel;
 class InspectionPanel;
@@ -153,7 +154,6 @@ private:
     void readRequestSettings();
     void bindOptionalFields();
     void showOptionalFields(bool on);
-    void loadFilterEntries(const QString& keep = {});
     void readSingleLineSettings();
     void readListSettings();
     void readPassword();
@@ -190,13 +190,6 @@ private:
     void setHint(const QString& text);
     void showInspectionPanel();
     void chooseSettleDay(int day);
-    // The statement list: month tabs, the tab change, the filter entry and the customer tab.
-    void rebuildMonthTabs();
-    void tabChanged(int index);
-    void filterEntryChanged();
-    void applyPersonalFilter();
-    sjis::Bytes chosenEntryTest() const;
-    void applyListFilter(const listing::ListFilter& filter);
     void deleteStatement();
     void showAbout();
     void showHelp();
@@ -221,11 +214,7 @@ private:
     Workshop workshop_;
     bool inspectionLedgerPresent_ = false;
     bool columnLayoutSaved_ = false;
-    bool filterEntriesActive_ = false;
-    std::vector<sjis::Bytes> filterFields_;
-    std::vector<sjis::Bytes> filterValues_;
-    std::vector<listing::MonthTab> monthTabs_;
-    listing::ListSelection selection_;
+    listing::ListControls* listControls_ = nullptr;
     QString password_;
     bool firstShown_ = false;
 
