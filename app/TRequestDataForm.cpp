@@ -386,10 +386,6 @@ void TRequestDataForm::buildToolBar() {
     countLabel_ = bar->countLabel();
 }
 
-QLabel* TRequestDataForm::title(const QString& caption, int width) {
-    return ui::captionLabel(caption, width);
-}
-
 ui::DBEdit* TRequestDataForm::edit(const char* field, bool readOnly) {
     return ui::fieldEdit(*link_, field, readOnly);
 }
@@ -413,7 +409,7 @@ QWidget* TRequestDataForm::buildEditorPage() {
     auto* dates = new QHBoxLayout;
     dates->setSpacing(2);
     for (const char* f : {"入庫日", "出庫日", "作成日"}) {
-        dates->addWidget(title(q(f), 60));
+        dates->addWidget(ui::captionLabel(q(f), 60));
         dates->addWidget(dateBox(f));
     }
     topLayout->addLayout(dates);
@@ -421,17 +417,17 @@ QWidget* TRequestDataForm::buildEditorPage() {
     // the header row
     auto* header = new QHBoxLayout;
     header->setSpacing(2);
-    header->addWidget(title(q("タイトル"), 60));
+    header->addWidget(ui::captionLabel(q("タイトル"), 60));
     titleCombo_ = combo("タイトル");
     header->addWidget(titleCombo_, 2);
     inspectionCheck_ = new ui::DBCheckBox(*link_, "車検", q("車検の明細書"));
     inspectionCheck_->setObjectName("車検");
     connect(inspectionCheck_, &QCheckBox::toggled, this, [this] { showInspectionPanel(); });
     header->addWidget(inspectionCheck_);
-    header->addWidget(title(q("受付担当"), 60));
+    header->addWidget(ui::captionLabel(q("受付担当"), 60));
     receptionStaff_ = combo("受付担当");
     header->addWidget(receptionStaff_, 1);
-    header->addWidget(title(q("整備担当"), 60));
+    header->addWidget(ui::captionLabel(q("整備担当"), 60));
     mechanic_ = combo("整備担当");
     header->addWidget(mechanic_, 1);
     topLayout->addLayout(header);

@@ -179,7 +179,6 @@ private:
     // "フィルタ項目": edits the filter entries and applies the one chosen.
     void editFilterEntries();
     const std::vector<sjis::Bytes>& classNames() const;
-    QLabel* title(const QString& caption, int width = 0);
 
     // running
     void firstShow();

@@ -19,8 +19,18 @@ statement::DiscountCaptions Workshop::discountCaptions() const {
     return {words.service, words.specialService};
 }
 
+namespace {
+
+// A settings file of the data directory; one that cannot be read is said and reads as absent.
+auto reader(const std::filesystem::path& dir, Prompts& prompts) {
+    return
+        [&dir, &prompts](const char* file) { return settings::readOrReport(dir / file, prompts); };
+}
+
+} // namespace
+
 void Workshop::readAtStart(const std::filesystem::path& dir, Prompts& prompts) {
-    const auto read = [&](const char* file) { return settings::readOrReport(dir / file, prompts); };
+    const auto read = reader(dir, prompts);
     request = RequestSettings::fromLines(read(files::Request));
     if (auto l = read(files::TransLen))
         titlePadLength = settings::leadingInteger(l->line(1));
@@ -47,7 +57,7 @@ void Workshop::readAtStart(const std::filesystem::path& dir, Prompts& prompts) {
 }
 
 void Workshop::readPickLists(const std::filesystem::path& dir, Prompts& prompts) {
-    const auto read = [&](const char* file) { return settings::readOrReport(dir / file, prompts); };
+    const auto read = reader(dir, prompts);
     if (auto l = read(files::Title))
         titles = l->list();
     if (auto l = read(files::Charge))

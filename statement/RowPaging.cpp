@@ -11,6 +11,11 @@ int RowPaging::groupTop(int group) const {
     return moved_[static_cast<std::size_t>(group)] ? 402 + 100 * group : 100 * group;
 }
 
+int RowPaging::rowTop(int row) const {
+    const int g = groupOfRow(row);
+    return g >= 0 ? groupTop(g) + (row - 1 - 5 * g) * RowHeight : 300 + (row - 16) * RowHeight;
+}
+
 void RowPaging::markEditing(int row, bool on) {
     const int g = groupOfRow(row);
     if (g >= 0)

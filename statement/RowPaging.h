@@ -27,6 +27,11 @@ public:
     // The top of a group in the item area: 0/100/200 with its lower slots, 402/502/602
     // with its upper ones.
     int groupTop(int group) const;
+    // The top of row r (1..20) in the item area: within its group, or 300..380 for the
+    // fixed rows 16–20.
+    int rowTop(int row) const;
+    // The line under row 20, above the moved groups.
+    static constexpr int SeparatorTop = 400;
 
     // A key in a row's name, 数量, 単価 or 時間 box (or a name picked) marks its group as
     // being edited; leaving such a box clears the mark.

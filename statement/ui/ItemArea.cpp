@@ -259,9 +259,7 @@ void ItemArea::layoutRows() {
     const int last = statement::usableSlots(expenseSlotCount_);
     for (int r = 1; r <= statement::RowCount; ++r) {
         const Row& row = rows_[static_cast<size_t>(r - 1)];
-        const int g = RowPaging::groupOfRow(r);
-        const int top = g >= 0 ? paging_.groupTop(g) + (r - 1 - 5 * g) * RowPaging::RowHeight
-                               : 300 + (r - 16) * RowPaging::RowHeight;
+        const int top = paging_.rowTop(r);
         row.number->setGeometry(x[0], top, 28, h);
         row.name->setGeometry(x[1], top, nameWidth, h);
         QWidget* boxes[] = {row.quantity, row.unitPrice, row.partsAmount, row.hours,
@@ -275,7 +273,7 @@ void ItemArea::layoutRows() {
         for (QWidget* w : boxes)
             w->setVisible(shown);
     }
-    separator_->setGeometry(0, 400, width, 2);
+    separator_->setGeometry(0, RowPaging::SeparatorTop, width, 2);
     const int totals = RowPaging::totalsTop(expenseSlotCount_);
     partsTotalEnd_->setGeometry(x[4], totals, fixed[2], h);
     labourTotalEnd_->setGeometry(x[6], totals, fixed[4], h);

@@ -40,3 +40,22 @@ TEST(RowPaging, AnEditInProgressIsLeftBeforeTheRowsMove) {
     paging.markEditing(2, false);
     EXPECT_FALSE(paging.mustLeaveEditFirst(0));
 }
+
+TEST(RowPaging, RowsStandWhereTheirSlotsRunOn) {
+    // Reading down the area the slots follow each other: 1..20 at the top, and once every
+    // group has moved, 16..20 then 21..35 below the line under row 20.
+    RowPaging paging;
+    const struct {
+        int row, top;
+    } top[] = {{1, 0}, {5, 80}, {6, 100}, {15, 280}, {16, 300}, {20, 380}};
+    for (const auto& t : top)
+        EXPECT_EQ(paging.rowTop(t.row), t.top) << t.row;
+    paging.scrollTo(301);
+    const struct {
+        int row, top;
+    } moved[] = {{16, 300}, {20, 380}, {1, 402}, {5, 482}, {6, 502}, {11, 602}, {15, 682}};
+    for (const auto& t : moved)
+        EXPECT_EQ(paging.rowTop(t.row), t.top) << t.row;
+    EXPECT_LT(paging.rowTop(20) + RowPaging::RowHeight, RowPaging::SeparatorTop + 2);
+    EXPECT_GT(paging.rowTop(1), RowPaging::SeparatorTop);
+}
