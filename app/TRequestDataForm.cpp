@@ -326,20 +326,10 @@ void TRequestDataForm::readPassword() {
 }
 
 void TRequestDataForm::setUpExpenseRows() {
-    std::vector<sjis::Bytes> names;
-    ui::guarded([&] {
-        store::Table expense(db_, "ReExpense");
-        for (expense.first(); !expense.eof(); expense.next())
-            names.push_back(expense.text("項目名"));
-    });
-    const statement::ExpenseLayout layout =
-        statement::expenseLayout(static_cast<int>(names.size()));
-    workshop_.expenseSlotCount = layout.expenseSlotCount;
-    expenseAmountBoxes_ = layout.amountBoxes;
-    expenseFreeRows_ = layout.freeRows;
-    inspectionPanel_->setExpenses(names, layout);
+    ui::guarded([&] { workshop_.readExpenseList(db_); });
+    inspectionPanel_->setExpenses(workshop_.expenseList(), workshop_.expenseLayout());
     // The item area ends right after the last usable slot.
-    itemArea_->setExpenseSlotCount(layout.expenseSlotCount);
+    itemArea_->setExpenseSlotCount(workshop_.expenseSlotCount);
 }
 
 // ---------------------------------------------------------------- building
@@ -860,10 +850,10 @@ QString TRequestDataForm::linkMarker() const {
     return q(workshop_.linkMarker);
 }
 int TRequestDataForm::expenseAmountBoxCount() const {
-    return expenseAmountBoxes_;
+    return workshop_.expenseLayout().amountBoxes;
 }
 int TRequestDataForm::expenseFreeRowCount() const {
-    return expenseFreeRows_;
+    return workshop_.expenseLayout().freeRows;
 }
 
 } // namespace torvane

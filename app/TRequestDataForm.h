@@ -244,8 +244,6 @@ private:
     statement_ui::CustomerPanel* customerPanel_ = nullptr;
     statement_ui::InspectionPanel* inspectionPanel_ = nullptr;
     statement_ui::ItemArea* itemArea_ = nullptr;
-    int expenseAmountBoxes_ = 0;
-    int expenseFreeRows_ = 0;
     ui::DBComboBox* titleCombo_ = nullptr;
     ui::DBComboBox* receptionStaff_ = nullptr;
     ui::DBComboBox* mechanic_ = nullptr;

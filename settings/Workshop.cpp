@@ -3,6 +3,7 @@
 #include "common/SettingsCatalogue.h"
 #include "common/SettingsFile.h"
 #include "input/Cp932Search.h"
+#include "store/Table.h"
 
 namespace torvane {
 
@@ -17,6 +18,36 @@ statement::LiveSettings Workshop::live() const {
 
 statement::DiscountCaptions Workshop::discountCaptions() const {
     return {words.service, words.specialService};
+}
+
+void Workshop::setExpenseList(std::vector<sjis::Bytes> names) {
+    expenseList_ = std::move(names);
+    expenseLayout_ = statement::expenseLayout(static_cast<int>(expenseList_.size()));
+    expenseSlotCount = expenseLayout_.expenseSlotCount;
+}
+
+void Workshop::readExpenseList(store::Database& db) {
+    std::vector<sjis::Bytes> names;
+    store::Table expense(db, "ReExpense");
+    for (expense.first(); !expense.eof(); expense.next())
+        names.push_back(expense.text("項目名"));
+    setExpenseList(std::move(names));
+}
+
+sjis::Bytes Workshop::expenseCaption() const {
+    if (expenseLayout_.titleFromFirstName && !expenseList_.empty())
+        return expenseList_.front();
+    return words.expense.value_or(sjis::lit("諸費用"));
+}
+
+sjis::Bytes Workshop::expenseBoxTitle(int box) const {
+    if (box < 1 || box > expenseLayout_.amountBoxes)
+        return {};
+    return expenseList_.at(static_cast<size_t>(box));
+}
+
+sjis::Bytes Workshop::adjustmentCaption() const {
+    return words.regulation.value_or(sjis::lit("調　整　額"));
 }
 
 namespace {

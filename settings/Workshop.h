@@ -10,6 +10,7 @@
 #include "settings/RequestSettings.h"
 #include "statement/Calculation.h"
 #include "statement/Discounts.h"
+#include "statement/StatementRecord.h"
 
 #include <array>
 #include <cstdint>
@@ -18,6 +19,10 @@
 #include <vector>
 
 namespace torvane {
+
+namespace store {
+class Database;
+}
 
 class Workshop {
 public:
@@ -55,6 +60,20 @@ public:
 
     // ---- the expense rows: ExpenseSlotCount slots counted down from 35
     int expenseSlotCount = 0;
+    // The expense names of ReExpense in table order; they fix the expense rows (their
+    // layout) and title the inspection panel's amount boxes.
+    void setExpenseList(std::vector<sjis::Bytes> names);
+    // Reads them from ReExpense (a data error is thrown as the store's error).
+    void readExpenseList(store::Database& db);
+    const std::vector<sjis::Bytes>& expenseList() const { return expenseList_; }
+    const statement::ExpenseLayout& expenseLayout() const { return expenseLayout_; }
+    // The title of the 諸費用 box: the first expense name when the names title the boxes,
+    // else the renamed caption, else 諸費用.
+    sjis::Bytes expenseCaption() const;
+    // The title of named expense amount box k (1..6); empty when there is no such box.
+    sjis::Bytes expenseBoxTitle(int box) const;
+    // The caption of the 調整額 total.
+    sjis::Bytes adjustmentCaption() const;
 
     // ---- set while the statement was filled from the inspection ledger and not yet
     // saved or cancelled
@@ -86,6 +105,8 @@ private:
     int32_t labourRate_ = 0;
     int32_t taxPercent_ = 5;
     std::array<sjis::Bytes, 7> company_{};
+    std::vector<sjis::Bytes> expenseList_;
+    statement::ExpenseLayout expenseLayout_;
 };
 
 } // namespace torvane

@@ -95,3 +95,28 @@ TEST(Workshop, ReadsTheFilesOfTheMainWindowAndKeepsDefaultsForTheAbsent) {
     EXPECT_EQ(w.staff, std::vector<sjis::Bytes>{sjis::lit("佐藤")});
     EXPECT_TRUE(prompts.errors.empty());
 }
+
+TEST(Workshop, TheExpenseNamesTitleTheBoxesAndFixTheReservedSlots) {
+    Workshop w;
+    // No names: the renamed caption or 諸費用, no boxes, no reserved slot.
+    EXPECT_EQ(w.expenseCaption(), sjis::lit("諸費用"));
+    w.words.expense = sjis::lit("その他");
+    EXPECT_EQ(w.expenseCaption(), sjis::lit("その他"));
+    EXPECT_EQ(w.expenseBoxTitle(1), "");
+    EXPECT_EQ(w.adjustmentCaption(), sjis::lit("調　整　額"));
+    w.words.regulation = sjis::lit("端数調整");
+    EXPECT_EQ(w.adjustmentCaption(), sjis::lit("端数調整"));
+
+    // Four names: the first titles the 諸費用 box, the next three the amount boxes 1..3,
+    // which take slots 35 and 34.
+    w.setExpenseList({sjis::lit("法定費用"), sjis::lit("検査手数料"), sjis::lit("代行手数料"),
+                      sjis::lit("印紙")});
+    EXPECT_EQ(w.expenseCaption(), sjis::lit("法定費用"));
+    EXPECT_EQ(w.expenseBoxTitle(1), sjis::lit("検査手数料"));
+    EXPECT_EQ(w.expenseBoxTitle(3), sjis::lit("印紙"));
+    EXPECT_EQ(w.expenseBoxTitle(4), "");
+    EXPECT_EQ(w.expenseBoxTitle(0), "");
+    EXPECT_EQ(w.expenseSlotCount, 2);
+    EXPECT_EQ(w.live().expenseSlotCount, 2);
+    EXPECT_EQ(w.expenseLayout().freeRows, 2);
+}
