@@ -1,6 +1,7 @@
 #include "app/TRequestDataForm.h"
 
 #include "app/Keyboard.h"
+#include "app/MainDialogs.h"
 #include "app/MainMenus.h"
 #include "app/MainToolBar.h"
 #include "app/TVersionDlg.h"
@@ -23,6 +24,7 @@
 #include "listing/ui/StatementListModel.h"
 #include "listing/ui/TFilterDlg.h"
 #include "listing/ui/TMSetDlg.h"
+#include "settings/FirstIdle.h"
 #include "settings/ui/TRateSetForm.h"
 #include "settings/ui/TUserSetForm.h"
 #include "settings/ui/TZeiSetForm.h"
@@ -40,6 +42,7 @@
 #include "statement/ui/DiscountDialogsUi.h"
 #include "statement/ui/InspectionPanel.h"
 #include "statement/ui/ItemArea.h"
+#include "statement/ui/StatementPage.h"
 #include "statement/ui/TCopyPatDlg.h"
 #include "statement/ui/TDFormDlg.h"
 #include "statement/ui/TFormDlg.h"
@@ -180,7 +183,7 @@ TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::D
 
     connect(link_, &ui::DataLink::recordChanged, this, [this] {
         updateCount();
-        showInspectionPanel();
+        page_->showInspectionPanel();
     });
     connect(link_, &ui::DataLink::stateChanged, this, &TRequestDataForm::updateCount);
     updateCount();
@@ -196,43 +199,16 @@ TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::D
 
     // The dialogs come after the main window's own creation; each reads its settings
     // files now and keeps the settings in force for the whole run.
-    rateForm_ = new TRateSetForm(dataDir_, prompts_, this);
-    userForm_ = new TUserSetForm(dataDir_, prompts_, this);
-    zeiForm_ = new TZeiSetForm(dataDir_, prompts_, this);
-    dateDlg_ = new TDateSDlg(this);
-    postForm_ = new TPostForm(dataDir_, db_, prompts_, this);
-    dFormDlg_ = new TDFormDlg(this);
-    formDlg_ = new TFormDlg(db_, *master_, this);
-    copyDlg_ = new TCopyPatDlg(dataDir_, prompts_, this);
-    mSetDlg_ = new TMSetDlg(this);
-    filterDlg_ = new TFilterDlg(dataDir_, prompts_, *dateDlg_, this);
+    dialogs_ = std::make_unique<MainDialogs>(this, dataDir_, db_, *master_, prompts_, workshop_);
     connect(action("FilterItem"), &QAction::triggered, this, &TRequestDataForm::editFilterEntries);
     for (const char* name : {"CopyItem", "CopyButton"}) {
         QAction* copy = action(name);
         copy->setEnabled(true);
         connect(copy, &QAction::triggered, this, &TRequestDataForm::copyCurrent);
     }
-    spServDlg_ = new TSpServDlg(this);
-    servDlg_ = new TServDlg(this);
-    discountDialogs_ = std::make_unique<DiscountDialogsUi>(*servDlg_, *spServDlg_, prompts_);
-    // What the dialogs show is in force, OK or not.
-    const auto keepRate = [this] { workshop_.keepLabourRate(rateForm_->rate()); };
-    const auto keepTax = [this] { workshop_.keepTaxPercent(zeiForm_->percent()); };
-    const auto keepCompany = [this] {
-        std::array<sjis::Bytes, 7> lines;
-        for (int n = 1; n <= 7; ++n)
-            lines[static_cast<size_t>(n - 1)] = userForm_->line(n);
-        workshop_.keepCompanyLines(lines);
-    };
-    keepRate();
-    keepTax();
-    keepCompany();
-    connect(rateForm_, &QDialog::finished, this, keepRate);
-    connect(zeiForm_, &QDialog::finished, this, keepTax);
-    connect(userForm_, &QDialog::finished, this, keepCompany);
-    connect(action("UserItem"), &QAction::triggered, userForm_, &QDialog::exec);
-    connect(action("RateItem"), &QAction::triggered, rateForm_, &QDialog::exec);
-    connect(action("ZeiItem"), &QAction::triggered, zeiForm_, &QDialog::exec);
+    connect(action("UserItem"), &QAction::triggered, dialogs_->company, &QDialog::exec);
+    connect(action("RateItem"), &QAction::triggered, dialogs_->rate, &QDialog::exec);
+    connect(action("ZeiItem"), &QAction::triggered, dialogs_->tax, &QDialog::exec);
 
     restorePos_ = new TRestorePos(this);
     restorePos_->KeyName = "Torvane";
@@ -274,8 +250,7 @@ void TRequestDataForm::bindOptionalFields() {
 void TRequestDataForm::showOptionalFields(bool on) {
     workshop_.request.optionalFields = on;
     receptionAction_->setChecked(on);
-    customerPanel_->showOptionalRow(on);
-    inspectionPanel_->setColumnHeight(statement_ui::CustomerPanel::heightFor(on));
+    page_->showOptionalRow(on);
 }
 
 void TRequestDataForm::toggleOptionalFields() {
@@ -306,7 +281,7 @@ void TRequestDataForm::readSingleLineSettings() {
     if (words.expense)
         inspectionPanel_->setExpenseCaption(q(*words.expense));
     if (words.regulation)
-        totalsRow_->setAdjustmentCaption(q(*words.regulation));
+        page_->totalsRow()->setAdjustmentCaption(q(*words.regulation));
     if (words.comment)
         customerPanel_->setCommentCaption(q(*words.comment));
 }
@@ -376,77 +351,22 @@ void TRequestDataForm::buildToolBar() {
     countLabel_ = bar->countLabel();
 }
 
-ui::DBEdit* TRequestDataForm::edit(const char* field, bool readOnly) {
-    return ui::fieldEdit(*link_, field, readOnly);
-}
-
-ui::DBComboBox* TRequestDataForm::combo(const char* field) {
-    return ui::fieldCombo(*link_, field);
-}
-
 QWidget* TRequestDataForm::buildEditorPage() {
-    auto* page = new QWidget;
-    auto* v = new QVBoxLayout(page);
-    v->setContentsMargins(2, 2, 2, 2);
-    v->setSpacing(2);
-
-    auto* top = new QWidget;
-    auto* topLayout = new QVBoxLayout(top);
-    topLayout->setContentsMargins(0, 0, 0, 0);
-    topLayout->setSpacing(2);
-
-    // the date row
-    auto* dates = new QHBoxLayout;
-    dates->setSpacing(2);
-    for (const char* f : {"入庫日", "出庫日", "作成日"}) {
-        dates->addWidget(ui::captionLabel(q(f), 60));
-        dates->addWidget(dateBox(f));
-    }
-    topLayout->addLayout(dates);
-
-    // the header row
-    auto* header = new QHBoxLayout;
-    header->setSpacing(2);
-    header->addWidget(ui::captionLabel(q("タイトル"), 60));
-    titleCombo_ = combo("タイトル");
-    header->addWidget(titleCombo_, 2);
-    inspectionCheck_ = new ui::DBCheckBox(*link_, "車検", q("車検の明細書"));
-    inspectionCheck_->setObjectName("車検");
-    connect(inspectionCheck_, &QCheckBox::toggled, this, [this] { showInspectionPanel(); });
-    header->addWidget(inspectionCheck_);
-    header->addWidget(ui::captionLabel(q("受付担当"), 60));
-    receptionStaff_ = combo("受付担当");
-    header->addWidget(receptionStaff_, 1);
-    header->addWidget(ui::captionLabel(q("整備担当"), 60));
-    mechanic_ = combo("整備担当");
-    header->addWidget(mechanic_, 1);
-    topLayout->addLayout(header);
-
-    // the customer and vehicle panel with the inspection panel at its right
-    auto* panelRow = new QHBoxLayout;
-    panelRow->setSpacing(2);
-    panelRow->addWidget(buildCustomerPanel(), 3);
-    panelRow->addWidget(buildInspectionPanel(), 1);
-    topLayout->addLayout(panelRow);
-
-    auto* splitter = new QSplitter(Qt::Vertical);
-    splitter->setObjectName("Splitter1");
-    splitter->setChildrenCollapsible(false);
-    splitter->addWidget(top);
-    splitter->addWidget(buildItemArea());
-    splitter->setStretchFactor(1, 1);
-    v->addWidget(splitter, 1);
-    totalsRow_ = new statement_ui::TotalsRow(*link_);
-    connect(totalsRow_, &statement_ui::TotalsRow::adjustmentLeft, this,
+    page_ = new statement_ui::StatementPage(*link_);
+    customerPanel_ = page_->customerPanel();
+    inspectionPanel_ = page_->inspectionPanel();
+    itemArea_ = page_->itemArea();
+    for (ui::DBEdit* box : page_->dateBoxes())
+        wireDateBox(box);
+    wireCustomerPanel();
+    connect(inspectionPanel_, &statement_ui::InspectionPanel::amountLeft, this,
+            &TRequestDataForm::inspectionStep);
+    connect(inspectionPanel_, &statement_ui::InspectionPanel::depositLeft, this,
+            [this] { calculate(statement::DepositStep); });
+    wireItemArea();
+    connect(page_->totalsRow(), &statement_ui::TotalsRow::adjustmentLeft, this,
             [this] { calculate(statement::AdjustmentStep); });
-    v->addWidget(totalsRow_);
-    return page;
-}
-
-ui::DBEdit* TRequestDataForm::dateBox(const char* field) {
-    ui::DBEdit* e = edit(field);
-    wireDateBox(e);
-    return e;
+    return page_;
 }
 
 void TRequestDataForm::wireDateBox(ui::DBEdit* e) {
@@ -469,7 +389,7 @@ void TRequestDataForm::wireDateBox(ui::DBEdit* e) {
 }
 
 void TRequestDataForm::pickDate(ui::DBEdit* box) {
-    const sjis::Bytes picked = dateDlg_->pick(era::CharToDate(list_->text(box->fieldName())));
+    const sjis::Bytes picked = dialogs_->date->pick(era::CharToDate(list_->text(box->fieldName())));
     if (picked.empty())
         return;
     ui::guarded([&] {
@@ -484,37 +404,23 @@ void TRequestDataForm::YomiDBMemo1YomiOut(QObject*, sjis::Bytes& reading) {
     ui::guarded([&] { reading = input::appendReading(*list_, shown, reading); });
 }
 
-QWidget* TRequestDataForm::buildCustomerPanel() {
-    customerPanel_ = new statement_ui::CustomerPanel(*link_);
+void TRequestDataForm::wireCustomerPanel() {
     connect(customerPanel_, &statement_ui::CustomerPanel::ledgerBoxClicked, this,
             [this] { setHint(q(LedgerHint)); });
     connect(customerPanel_, &statement_ui::CustomerPanel::postalCodeRequested, this,
-            [this] { ui::guarded([&] { postForm_->addressToCode(*list_); }); });
+            [this] { ui::guarded([&] { dialogs_->postal->addressToCode(*list_); }); });
     connect(customerPanel_, &statement_ui::CustomerPanel::addressRequested, this,
-            [this] { ui::guarded([&] { postForm_->codeToAddress(*list_); }); });
+            [this] { ui::guarded([&] { dialogs_->postal->codeToAddress(*list_); }); });
     // The name box keeps the reading of what is typed and adds it to ふりがな.
     TYomiDBMemo* name = customerPanel_->nameBox();
     name->VKkana = false;
     name->OnYomiOut = [this](QObject* sender, sjis::Bytes& reading) {
         YomiDBMemo1YomiOut(sender, reading);
     };
-    for (ui::DBEdit* box : customerPanel_->dateBoxes())
-        wireDateBox(box);
-    return customerPanel_;
 }
 
-QWidget* TRequestDataForm::buildInspectionPanel() {
-    inspectionPanel_ = new statement_ui::InspectionPanel(*link_);
-    connect(inspectionPanel_, &statement_ui::InspectionPanel::amountLeft, this,
-            &TRequestDataForm::inspectionStep);
-    connect(inspectionPanel_, &statement_ui::InspectionPanel::depositLeft, this,
-            [this] { calculate(statement::DepositStep); });
-    return inspectionPanel_;
-}
-
-QWidget* TRequestDataForm::buildItemArea() {
+void TRequestDataForm::wireItemArea() {
     using statement_ui::ItemArea;
-    itemArea_ = new ItemArea(*link_);
     itemArea_->setNameModel(itemNames_);
     connect(itemArea_, &ItemArea::nameTyped, this, [this] { setHint(q(NameHint)); });
     connect(itemArea_, &ItemArea::quantityOrPriceLeft, this, &TRequestDataForm::PartCalc);
@@ -537,7 +443,6 @@ QWidget* TRequestDataForm::buildItemArea() {
             [lineEdit](int slot) { lineEdit(true, slot); });
     connect(itemArea_, &ItemArea::lineDeleteRequested, this,
             [lineEdit](int slot) { lineEdit(false, slot); });
-    return itemArea_;
 }
 
 // ---------------------------------------------------------------- running
@@ -553,33 +458,32 @@ void TRequestDataForm::showEvent(QShowEvent* event) {
 }
 
 void TRequestDataForm::firstShow() {
-    showInspectionPanel();
+    page_->showInspectionPanel();
     grid_->setColumnHidden(0, true);
     ui::guarded([&] { statement::goToNewestUnfinished(*list_); });
 }
 
 void TRequestDataForm::firstIdle() {
     workshop_.readPickLists(dataDir_, prompts_);
-    titleCombo_->addItems(sjis::toQStringList(workshop_.titles));
-    receptionStaff_->addItems(sjis::toQStringList(workshop_.staff));
-    mechanic_->addItems(sjis::toQStringList(workshop_.staff));
-    for (ui::DBComboBox* c : inspectionPanel_->freeExpenseNames())
-        c->addItems(sjis::toQStringList(workshop_.expenseNames));
     // The lists must not overwrite what the boxes show.
-    for (ui::DBComboBox* c : {titleCombo_, receptionStaff_, mechanic_})
-        c->refresh();
+    const auto fill = [](ui::DBComboBox* box, const std::vector<sjis::Bytes>& list) {
+        box->addItems(sjis::toQStringList(list));
+        box->refresh();
+    };
+    fill(page_->titleBox(), workshop_.titles);
+    for (ui::DBComboBox* c : page_->staffBoxes())
+        fill(c, workshop_.staff);
     for (ui::DBComboBox* c : inspectionPanel_->freeExpenseNames())
-        c->refresh();
+        fill(c, workshop_.expenseNames);
 
-    inspectionLedgerPresent_ = settings::exists(dataDir_ / files::InspectionLedgerProgram);
-    const bool viewerPresent = settings::exists(dataDir_ / files::ViewerProgram);
-    viewerAction_->setVisible(viewerPresent);
-    viewerSeparator_->setVisible(viewerPresent);
-    // A first start: nothing else marks it than the missing rate and company files.
-    if (!settings::exists(dataDir_ / files::Rate))
-        rateForm_->exec();
-    if (!settings::exists(dataDir_ / files::User))
-        userForm_->exec();
+    const FirstIdleFindings found = findAtFirstIdle(dataDir_);
+    inspectionLedgerPresent_ = found.inspectionLedger;
+    viewerAction_->setVisible(found.viewer);
+    viewerSeparator_->setVisible(found.viewer);
+    if (found.askLabourRate)
+        dialogs_->rate->exec();
+    if (found.askCompany)
+        dialogs_->company->exec();
     rebuildItemLists();
     // Tab 全て: the whole list, unless a filter entry narrows it.
     {
@@ -627,10 +531,6 @@ void TRequestDataForm::setHint(const QString& text) {
 
 QString TRequestDataForm::hint() const {
     return hintLabel_->text();
-}
-
-void TRequestDataForm::showInspectionPanel() {
-    inspectionPanel_->setVisible(inspectionCheck_->isChecked());
 }
 
 void TRequestDataForm::chooseSettleDay(int day) {
@@ -720,7 +620,7 @@ void TRequestDataForm::ListSet(int n, std::optional<int> q) {
 
 void TRequestDataForm::chooseName(int row) {
     const int slot = slotOfRow(row);
-    const bool chosen = formDlg_->choose(*list_, slot);
+    const bool chosen = dialogs_->names->choose(*list_, slot);
     // Only an item the user chose is applied; a dialog closed without one (or a code that
     // matched nothing) leaves the line as typed and only recomputes it.
     if (chosen) {
@@ -738,7 +638,7 @@ std::optional<std::pair<int, int>> TRequestDataForm::choosePeriod() {
     QStringList captions;
     for (const auto& tab : listControls_->monthTabs())
         captions << sjis::toQString(tab.caption);
-    return mSetDlg_->choose(captions);
+    return dialogs_->period->choose(captions);
 }
 
 sjis::Bytes TRequestDataForm::periodFilterText(int from, int to) const {
@@ -747,20 +647,20 @@ sjis::Bytes TRequestDataForm::periodFilterText(int from, int to) const {
 
 void TRequestDataForm::editFilterEntries() {
     const QString remembered = filterCombo_->currentText();
-    filterDlg_->exec();
+    dialogs_->filter->exec();
     listControls_->loadFilterEntries(remembered);
     listControls_->filterEntryChanged();
 }
 
 void TRequestDataForm::copyCurrent() {
-    const auto fields = copyDlg_->ask();
+    const auto fields = dialogs_->copy->ask();
     if (!fields)
         return;
     ui::guarded([&] { statement::copyStatement(*list_, *fields); });
 }
 
 void TRequestDataForm::directLabourInput(int slot) {
-    const sjis::Bytes typed = dFormDlg_->ask();
+    const sjis::Bytes typed = dialogs_->directLabour->ask();
     ui::guarded([&] { statement::directLabour(*list_, slot, typed, liveSettings()); });
 }
 
@@ -818,8 +718,9 @@ void TRequestDataForm::DataCalc(int n) {
 
 void TRequestDataForm::ServiceCheck(int n) {
     const statement::DiscountCaptions captions = workshop_.discountCaptions();
-    ui::guarded(
-        [&] { statement::ServiceCheck(*list_, n, liveSettings(), captions, *discountDialogs_); });
+    ui::guarded([&] {
+        statement::ServiceCheck(*list_, n, liveSettings(), captions, *dialogs_->discounts);
+    });
 }
 
 void TRequestDataForm::inspectionStep() {
@@ -830,18 +731,6 @@ void TRequestDataForm::calculate(void (*step)(store::Table&)) {
     ui::guarded([&] { step(*list_); });
 }
 
-QString TRequestDataForm::serviceCaption() const {
-    return q(workshop_.words.service);
-}
-QString TRequestDataForm::spServiceCaption() const {
-    return q(workshop_.words.specialService);
-}
-QString TRequestDataForm::taxExemptMarker() const {
-    return q(workshop_.words.taxExempt);
-}
-QString TRequestDataForm::notCalcWord() const {
-    return q(workshop_.words.notCalc);
-}
 void TRequestDataForm::setLinkMarker(const QString& marker) {
     workshop_.linkMarker = sjis::fromQString(marker);
 }

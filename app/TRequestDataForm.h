@@ -3,6 +3,7 @@
 // The main window: the statement editor "明細書", the list "一覧", the month tabs, the
 // menus and the tool bar. Every other window is reached from here.
 
+#include "app/MainDialogs.h"
 #include "common/Prompts.h"
 #include "common/ui/DataControls.h"
 #include "common/ui/DataLink.h"
@@ -42,6 +43,7 @@ namespace torvane::statement_ui {
 class CustomerPanel;
 class InspectionPanel;
 class ItemArea;
+class StatementPage;
 class TotalsRow;
 } // namespace torvane::statement_ui
 
@@ -50,20 +52,7 @@ namespace torvane {
 namespace ui {
 class TabStrip;
 }
-class DiscountDialogsUi;
-class TDateSDlg;
-class TPostForm;
-class TDFormDlg;
-class TFormDlg;
-class TCopyPatDlg;
-class TMSetDlg;
-class TFilterDlg;
-class TRateSetForm;
 class TRestorePos;
-class TServDlg;
-class TSpServDlg;
-class TUserSetForm;
-class TZeiSetForm;
 
 class TRequestDataForm : public QMainWindow {
     Q_OBJECT
@@ -86,10 +75,6 @@ public:
     const Workshop& workshop() const { return workshop_; }
 
     // The caption-held vocabulary.
-    QString serviceCaption() const;
-    QString spServiceCaption() const;
-    QString taxExemptMarker() const;
-    QString notCalcWord() const;
     QString linkMarker() const;
     // Set while the statement was filled from the inspection ledger's current record.
     void setLinkMarker(const QString& marker);
@@ -128,16 +113,11 @@ public:
     const statement::ItemList& itemList() const { return itemList_; }
     store::Table& itemMaster() { return *master_; }
 
-    TRateSetForm* rateForm() const { return rateForm_; }
-    TUserSetForm* userForm() const { return userForm_; }
-    TZeiSetForm* zeiForm() const { return zeiForm_; }
-    TServDlg* servDlg() const { return servDlg_; }
-    TDateSDlg* dateDlg() const { return dateDlg_; }
-    TPostForm* postForm() const { return postForm_; }
+    // The dialogs the window made.
+    const MainDialogs& dialogs() const { return *dialogs_; }
     QScrollArea* itemScroll() const;
     // The name box's reading handler: the reading in hiragana goes after ふりがな.
     void YomiDBMemo1YomiOut(QObject* sender, sjis::Bytes& reading);
-    TSpServDlg* spServDlg() const { return spServDlg_; }
     QString countText() const;
     QString hint() const;
     int expenseAmountBoxCount() const;
@@ -163,12 +143,8 @@ private:
     void buildMenus();
     void buildToolBar();
     QWidget* buildEditorPage();
-    QWidget* buildCustomerPanel();
-    QWidget* buildInspectionPanel();
-    QWidget* buildItemArea();
-    ui::DBEdit* edit(const char* field, bool readOnly = false);
-    ui::DBComboBox* combo(const char* field);
-    ui::DBEdit* dateBox(const char* field);
+    void wireCustomerPanel();
+    void wireItemArea();
     // The calendar on a double click; leaving 車検期限 or 作成日 fills in what follows.
     void wireDateBox(ui::DBEdit* box);
     void pickDate(ui::DBEdit* box);
@@ -187,7 +163,6 @@ private:
     void applyColumnLayout();
     void updateCount();
     void setHint(const QString& text);
-    void showInspectionPanel();
     void chooseSettleDay(int day);
     void deleteStatement();
     void showAbout();
@@ -238,30 +213,14 @@ private:
     ui::TabStrip* tabBar_ = nullptr;
     QTabWidget* pages_ = nullptr;
     listing::ListPage* grid_ = nullptr;
-    statement_ui::TotalsRow* totalsRow_ = nullptr;
 
     // editor
+    statement_ui::StatementPage* page_ = nullptr;
     statement_ui::CustomerPanel* customerPanel_ = nullptr;
     statement_ui::InspectionPanel* inspectionPanel_ = nullptr;
     statement_ui::ItemArea* itemArea_ = nullptr;
-    ui::DBComboBox* titleCombo_ = nullptr;
-    ui::DBComboBox* receptionStaff_ = nullptr;
-    ui::DBComboBox* mechanic_ = nullptr;
-    ui::DBCheckBox* inspectionCheck_ = nullptr;
 
-    TRateSetForm* rateForm_ = nullptr;
-    TUserSetForm* userForm_ = nullptr;
-    TZeiSetForm* zeiForm_ = nullptr;
-    TServDlg* servDlg_ = nullptr;
-    TDateSDlg* dateDlg_ = nullptr;
-    TPostForm* postForm_ = nullptr;
-    TDFormDlg* dFormDlg_ = nullptr;
-    TFormDlg* formDlg_ = nullptr;
-    TCopyPatDlg* copyDlg_ = nullptr;
-    TMSetDlg* mSetDlg_ = nullptr;
-    TFilterDlg* filterDlg_ = nullptr;
-    TSpServDlg* spServDlg_ = nullptr;
-    std::unique_ptr<DiscountDialogsUi> discountDialogs_;
+    std::unique_ptr<MainDialogs> dialogs_;
     TRestorePos* restorePos_ = nullptr;
 
     QTimer firstIdleTimer_;

@@ -151,8 +151,8 @@ void SettingsAndCalculationTest::companyLinesFillAndWriteSeven() {
     Fixture f;
     put(f.dir / files::User, sjis::lit("東京都大田区\r\n大森自動車\r\n(有)大森自動車\r\n"));
     f.start();
-    QCOMPARE(f.form->userForm()->line(2), sjis::lit("大森自動車"));
-    QCOMPARE(f.form->userForm()->line(4), std::string());
+    QCOMPARE(f.form->dialogs().company->line(2), sjis::lit("大森自動車"));
+    QCOMPARE(f.form->dialogs().company->line(4), std::string());
     ModalAnswerer ok([](QDialog* d) {
         d->findChild<QLineEdit*>("Edit4")->setText("03-1111-2222");
         QTest::mouseClick(d->findChild<QWidget*>("OKButton"), Qt::LeftButton);

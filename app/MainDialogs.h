@@ -1,0 +1,59 @@
+#pragma once
+
+// The dialogs of the main window. They are made after the window's own creation steps,
+// in this order; each reads its settings files when made and keeps them for the run. The
+// company, labour-rate and tax dialogs hand what they show to the settings in force
+// whenever they close, OK or not.
+
+#include "common/Prompts.h"
+#include "settings/Workshop.h"
+
+#include <filesystem>
+#include <memory>
+
+class QWidget;
+
+namespace torvane {
+
+namespace store {
+class Database;
+class Table;
+} // namespace store
+
+class DiscountDialogsUi;
+class TCopyPatDlg;
+class TDateSDlg;
+class TDFormDlg;
+class TFilterDlg;
+class TFormDlg;
+class TMSetDlg;
+class TPostForm;
+class TRateSetForm;
+class TServDlg;
+class TSpServDlg;
+class TUserSetForm;
+class TZeiSetForm;
+
+struct MainDialogs {
+    MainDialogs(QWidget* window, const std::filesystem::path& dataDirectory, store::Database& db,
+                store::Table& itemMaster, Prompts& prompts, Workshop& workshop);
+    ~MainDialogs();
+    MainDialogs(const MainDialogs&) = delete;
+    MainDialogs& operator=(const MainDialogs&) = delete;
+
+    TRateSetForm* rate = nullptr;
+    TUserSetForm* company = nullptr;
+    TZeiSetForm* tax = nullptr;
+    TDateSDlg* date = nullptr;
+    TPostForm* postal = nullptr;
+    TDFormDlg* directLabour = nullptr;
+    TFormDlg* names = nullptr;
+    TCopyPatDlg* copy = nullptr;
+    TMSetDlg* period = nullptr;
+    TFilterDlg* filter = nullptr;
+    TSpServDlg* specialService = nullptr;
+    TServDlg* service = nullptr;
+    std::unique_ptr<DiscountDialogsUi> discounts;
+};
+
+} // namespace torvane
