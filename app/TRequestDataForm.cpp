@@ -5,75 +5,55 @@
 #include "app/MainMenus.h"
 #include "app/MainToolBar.h"
 #include "app/TVersionDlg.h"
+#include "app/WindowKeys.h"
 #include "common/FileError.h"
 #include "common/SettingsCatalogue.h"
 #include "common/Sjis.h"
-#include "common/ui/FieldBoxes.h"
 #include "common/ui/TRestorePos.h"
 #include "common/ui/TabStrip.h"
-#include "input/Kana.h"
 #include "input/Reading.h"
 #include "input/ui/TDateSDlg.h"
 #include "input/ui/TPostForm.h"
 #include "input/ui/TYomiDBMemo.h"
-#include "listing/FilterEntries.h"
-#include "listing/ListSelection.h"
-#include "listing/MonthTabs.h"
 #include "listing/ui/ListControls.h"
 #include "listing/ui/ListPage.h"
-#include "listing/ui/StatementListModel.h"
 #include "listing/ui/TFilterDlg.h"
 #include "listing/ui/TMSetDlg.h"
 #include "settings/FirstIdle.h"
 #include "settings/ui/TRateSetForm.h"
 #include "settings/ui/TUserSetForm.h"
 #include "settings/ui/TZeiSetForm.h"
-#include "statement/Calculation.h"
 #include "statement/Closing.h"
 #include "statement/CopyStatement.h"
 #include "statement/DateFields.h"
-#include "statement/Discounts.h"
 #include "statement/LedgerNote.h"
 #include "statement/LineEdit.h"
 #include "statement/SaveSteps.h"
 #include "statement/StatementList.h"
-#include "statement/StatementRecord.h"
 #include "statement/ui/CustomerPanel.h"
 #include "statement/ui/DiscountDialogsUi.h"
 #include "statement/ui/InspectionPanel.h"
 #include "statement/ui/ItemArea.h"
+#include "statement/ui/ItemNameLists.h"
 #include "statement/ui/StatementPage.h"
 #include "statement/ui/TCopyPatDlg.h"
 #include "statement/ui/TDFormDlg.h"
 #include "statement/ui/TFormDlg.h"
 #include "statement/ui/TotalsRow.h"
-#include "store/StoreError.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QSignalBlocker>
-#include <QSplitter>
 #include <QStatusBar>
 #include <QStringListModel>
-#include <QStyle>
 #include <QTabWidget>
-#include <QTableView>
-#include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -110,11 +90,7 @@ TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::D
     // The item master: every save to it brings the name lists up to date.
     master_ = std::make_unique<store::Table>(db_, "ReqItem");
     ledger_ = std::make_unique<store::Table>(db_, "INDATA");
-    master_->afterPost = [this](store::Table&) { scheduleItemListRebuild(); };
-    itemNames_ = new QStringListModel(this);
-    itemListTimer_.setSingleShot(true);
-    itemListTimer_.setInterval(1);
-    connect(&itemListTimer_, &QTimer::timeout, this, &TRequestDataForm::rebuildItemLists);
+    itemNames_ = new statement_ui::ItemNameLists(*master_, this);
     link_ = new ui::DataLink(*list_, this);
 
     buildMenus();
@@ -188,7 +164,7 @@ TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::D
     connect(link_, &ui::DataLink::stateChanged, this, &TRequestDataForm::updateCount);
     updateCount();
 
-    qApp->installEventFilter(this);
+    windowKeys_ = new WindowKeys(this, itemArea_->scrollArea(), [this] { focusNextChild(); });
 
     firstIdleTimer_.setSingleShot(true);
     firstIdleTimer_.setInterval(1);
@@ -217,7 +193,7 @@ TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::D
 }
 
 TRequestDataForm::~TRequestDataForm() {
-    qApp->removeEventFilter(this);
+    delete windowKeys_;
     ui::setErrorSink({});
     // The boxes and the link read the statement table: they go before it does.
     delete tabHost_;
@@ -421,7 +397,8 @@ void TRequestDataForm::wireCustomerPanel() {
 
 void TRequestDataForm::wireItemArea() {
     using statement_ui::ItemArea;
-    itemArea_->setNameModel(itemNames_);
+    itemArea_->setNameModel(itemNames_->model());
+    connect(itemNames_, &statement_ui::ItemNameLists::rebuilt, itemArea_, &ItemArea::refreshNames);
     connect(itemArea_, &ItemArea::nameTyped, this, [this] { setHint(q(NameHint)); });
     connect(itemArea_, &ItemArea::quantityOrPriceLeft, this, &TRequestDataForm::PartCalc);
     connect(itemArea_, &ItemArea::hoursLeft, this, &TRequestDataForm::DataCalc);
@@ -484,7 +461,7 @@ void TRequestDataForm::firstIdle() {
         dialogs_->rate->exec();
     if (found.askCompany)
         dialogs_->company->exec();
-    rebuildItemLists();
+    itemNames_->rebuild();
     // Tab 全て: the whole list, unless a filter entry narrows it.
     {
         const QSignalBlocker quiet(tabBar_);
@@ -563,58 +540,14 @@ void TRequestDataForm::showHelp() {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(help.string())));
 }
 
-bool TRequestDataForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Wheel) {
-        // The wheel never changes a drop-down here: turned over one of the item area, it
-        // scrolls the area; over any other, it does nothing.
-        auto* combo = qobject_cast<QComboBox*>(watched);
-        if (!combo && qobject_cast<QLineEdit*>(watched))
-            combo = qobject_cast<QComboBox*>(watched->parent()); // an editable one's text
-        if (combo && combo->window() == this) {
-            if (itemArea_->scrollArea()->isAncestorOf(combo))
-                QCoreApplication::sendEvent(itemArea_->scrollArea()->viewport(), event);
-            return true;
-        }
-    }
-    if (event->type() == QEvent::KeyPress) {
-        // Enter moves on to the next box, as Tab does, in every box of this window; the
-        // numeric keypad's Enter is Enter.
-        auto* key = static_cast<QKeyEvent*>(event);
-        auto* widget = qobject_cast<QWidget*>(watched);
-        const bool plainEnter = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && widget &&
-            widget->window() == this && plainEnter) {
-            focusNextChild();
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void TRequestDataForm::scheduleItemListRebuild() {
-    if (!itemListRebuildSuppressed_)
-        itemListTimer_.start();
-}
-
-void TRequestDataForm::rebuildItemLists() {
-    itemListTimer_.stop();
-    ui::guarded([&] { itemList_ = statement::rebuildItemList(*master_); });
-    QStringList names;
-    names.reserve(static_cast<qsizetype>(itemList_.names.size()));
-    for (const auto& n : itemList_.names)
-        names << sjis::toQString(n);
-    // One list behind all twenty drop-downs: the rows show the same names.
-    itemNames_->setStringList(names);
-    itemArea_->refreshNames();
-}
-
 const std::vector<sjis::Bytes>& TRequestDataForm::classNames() const {
     return workshop_.classes;
 }
 
 void TRequestDataForm::ListSet(int n, std::optional<int> q) {
     ui::guarded([&] {
-        statement::ListSet(*list_, *master_, n, q, itemList_, classNames(), liveSettings());
+        statement::ListSet(*list_, *master_, n, q, itemNames_->list(), classNames(),
+                           liveSettings());
     });
 }
 

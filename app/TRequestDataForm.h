@@ -43,6 +43,7 @@ namespace torvane::statement_ui {
 class CustomerPanel;
 class InspectionPanel;
 class ItemArea;
+class ItemNameLists;
 class StatementPage;
 class TotalsRow;
 } // namespace torvane::statement_ui
@@ -107,10 +108,7 @@ public:
 
     // The name lists follow every save to the item master (the length and expense tables'
     // editors call this too), a moment later; the list editors suppress it while they work.
-    void scheduleItemListRebuild();
-    void rebuildItemLists();
-    void setItemListRebuildSuppressed(bool on) { itemListRebuildSuppressed_ = on; }
-    const statement::ItemList& itemList() const { return itemList_; }
+    statement_ui::ItemNameLists& itemNames() { return *itemNames_; }
     store::Table& itemMaster() { return *master_; }
 
     // The dialogs the window made.
@@ -127,7 +125,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // creation
@@ -179,10 +176,7 @@ private:
     std::unique_ptr<store::Table> master_;
     std::unique_ptr<store::Table> ledger_;
     std::string ledgerDateField_ = "作成日";
-    statement::ItemList itemList_;
-    QStringListModel* itemNames_ = nullptr;
-    QTimer itemListTimer_;
-    bool itemListRebuildSuppressed_ = false;
+    statement_ui::ItemNameLists* itemNames_ = nullptr;
     ui::DataLink* link_ = nullptr;
 
     Workshop workshop_;
@@ -222,6 +216,7 @@ private:
 
     std::unique_ptr<MainDialogs> dialogs_;
     TRestorePos* restorePos_ = nullptr;
+    QObject* windowKeys_ = nullptr;
 
     QTimer firstIdleTimer_;
     QTimer passwordTimer_;
