@@ -216,32 +216,18 @@ void TRequestDataForm::readRequestSettings() {
 }
 
 void TRequestDataForm::bindOptionalFields() {
-    if (!list_->hasField("受付番号")) {
-        workshop_.request.optionalFields = false;
-        workshop_.request.receptionSerial = 0;
-    }
-    showOptionalFields(workshop_.request.optionalFields);
+    workshop_.request.fitOptionalFields(list_->hasField("受付番号"));
+    showOptionalFields();
 }
 
-void TRequestDataForm::showOptionalFields(bool on) {
-    workshop_.request.optionalFields = on;
-    receptionAction_->setChecked(on);
-    page_->showOptionalRow(on);
+void TRequestDataForm::showOptionalFields() {
+    receptionAction_->setChecked(workshop_.request.optionalFields);
+    page_->showOptionalRow(workshop_.request.optionalFields);
 }
 
 void TRequestDataForm::toggleOptionalFields() {
-    if (workshop_.request.optionalFields) {
-        workshop_.request.receptionSerial = 0;
-        showOptionalFields(false);
-        return;
-    }
-    // A table without the fields cannot show them.
-    if (!list_->hasField("受付番号")) {
-        receptionAction_->setChecked(false);
-        return;
-    }
-    workshop_.request.receptionSerial = 1;
-    showOptionalFields(true);
+    workshop_.request.switchOptionalFields(list_->hasField("受付番号"));
+    showOptionalFields();
 }
 
 bool TRequestDataForm::optionalFieldsShown() const {
@@ -253,13 +239,9 @@ void TRequestDataForm::readSingleLineSettings() {
         const auto utf8 = sjis::toUtf8(l->line(1));
         ledgerDateField_ = utf8 ? *utf8 : "作成日";
     }
-    const Workshop::Words& words = workshop_.words;
-    if (words.expense)
-        inspectionPanel_->setExpenseCaption(q(*words.expense));
-    if (words.regulation)
-        page_->totalsRow()->setAdjustmentCaption(q(*words.regulation));
-    if (words.comment)
-        customerPanel_->setCommentCaption(q(*words.comment));
+    page_->totalsRow()->setAdjustmentCaption(q(workshop_.adjustmentCaption()));
+    if (workshop_.words.comment)
+        customerPanel_->setCommentCaption(q(*workshop_.words.comment));
 }
 
 void TRequestDataForm::readListSettings() {
@@ -279,6 +261,7 @@ void TRequestDataForm::readPassword() {
 void TRequestDataForm::setUpExpenseRows() {
     ui::guarded([&] { workshop_.readExpenseList(db_); });
     inspectionPanel_->setExpenses(workshop_.expenseList(), workshop_.expenseLayout());
+    inspectionPanel_->setExpenseCaption(q(workshop_.expenseCaption()));
     // The item area ends right after the last usable slot.
     itemArea_->setExpenseSlotCount(workshop_.expenseSlotCount);
 }

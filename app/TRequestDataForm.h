@@ -130,7 +130,7 @@ private:
     // creation
     void readRequestSettings();
     void bindOptionalFields();
-    void showOptionalFields(bool on);
+    void showOptionalFields();
     void readSingleLineSettings();
     void readListSettings();
     void readPassword();

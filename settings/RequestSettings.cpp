@@ -33,4 +33,21 @@ bool RequestSettings::isMenuSettleDay(int day) {
     return listing::isMenuSettleDay(day);
 }
 
+void RequestSettings::fitOptionalFields(bool tableHasThem) {
+    if (tableHasThem)
+        return;
+    optionalFields = false;
+    receptionSerial = 0;
+}
+
+void RequestSettings::switchOptionalFields(bool tableHasThem) {
+    if (optionalFields) {
+        optionalFields = false;
+        receptionSerial = 0;
+    } else if (tableHasThem) {
+        optionalFields = true;
+        receptionSerial = 1;
+    }
+}
+
 } // namespace torvane

@@ -28,6 +28,13 @@ struct RequestSettings {
     // All six lines, as written at every close attempt.
     std::vector<sjis::Bytes> toLines() const;
 
+    // A statement table without the optional fields cannot show them: they are off and no
+    // reception number is counted.
+    void fitOptionalFields(bool tableHasThem);
+    // The "受付番号" menu command: switching the fields off stops the reception numbers,
+    // switching them on (when the table has them) starts again at 1.
+    void switchOptionalFields(bool tableHasThem);
+
     // The settle days the 決済日 menu offers; any other stored value checks none.
     static bool isMenuSettleDay(int day);
 };

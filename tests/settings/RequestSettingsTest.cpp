@@ -64,3 +64,34 @@ TEST(RequestSettings, AlwaysWritesSixLines) {
     EXPECT_FALSE(RequestSettings::isMenuSettleDay(7));
     EXPECT_TRUE(RequestSettings::isMenuSettleDay(25));
 }
+
+TEST(RequestSettings, TheOptionalFieldsFollowTheTableAndTheMenu) {
+    struct Case {
+        bool on;
+        int serial;
+        bool tableHasThem;
+        bool fittedOn;
+        int fittedSerial;
+        bool switchedOn;
+        int switchedSerial;
+    } cases[] = {
+        // on, counting at 7: fitting keeps them; switching stops the numbers
+        {true, 7, true, true, 7, false, 0},
+        // a table without them: off and no numbers, and the menu cannot switch them on
+        {true, 7, false, false, 0, false, 0},
+        // off: switching on starts again at 1
+        {false, 0, true, false, 0, true, 1},
+        {false, 3, false, false, 0, false, 0},
+    };
+    for (const auto& c : cases) {
+        RequestSettings s;
+        s.optionalFields = c.on;
+        s.receptionSerial = c.serial;
+        s.fitOptionalFields(c.tableHasThem);
+        EXPECT_EQ(s.optionalFields, c.fittedOn) << c.on << c.serial << c.tableHasThem;
+        EXPECT_EQ(s.receptionSerial, c.fittedSerial) << c.on << c.serial << c.tableHasThem;
+        s.switchOptionalFields(c.tableHasThem);
+        EXPECT_EQ(s.optionalFields, c.switchedOn) << c.on << c.serial << c.tableHasThem;
+        EXPECT_EQ(s.receptionSerial, c.switchedSerial) << c.on << c.serial << c.tableHasThem;
+    }
+}
