@@ -1,10 +1,16 @@
 #include "app/MainMenus.h"
 
+#include "app/TVersionDlg.h"
+#include "common/Prompts.h"
+#include "common/SettingsCatalogue.h"
+#include "common/SettingsFile.h"
 #include "listing/ListSelection.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QMenu>
 #include <QMenuBar>
+#include <QUrl>
 
 namespace torvane {
 namespace {
@@ -89,6 +95,22 @@ MainMenus buildMainMenus(QMenuBar& bar) {
     m.help = add(help, "HelpItem", "目次(&C)", {}, true);
     m.about = add(help, "AboutItem", "ﾊﾞｰｼﾞｮﾝ情報（&A)", {}, true);
     return m;
+}
+
+void connectHelpMenu(const MainMenus& menus, QWidget* window, std::filesystem::path dataDir,
+                     Prompts& prompts) {
+    QObject::connect(menus.help, &QAction::triggered, window, [dataDir, &prompts] {
+        const std::filesystem::path help = dataDir / files::HelpFile;
+        if (!settings::exists(help)) {
+            prompts.error("ヘルプファイルが見つかりません。\n" + help.string());
+            return;
+        }
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(help.string())));
+    });
+    QObject::connect(menus.about, &QAction::triggered, window, [window] {
+        TVersionDlg dialog(window);
+        dialog.exec();
+    });
 }
 
 } // namespace torvane

@@ -5,9 +5,11 @@
 // there, with its caption and shortcut, but disabled. The window connects the entries.
 
 #include <array>
+#include <filesystem>
 
 class QAction;
 class QMenuBar;
+class QWidget;
 
 namespace torvane {
 
@@ -27,5 +29,12 @@ struct MainMenus {
 
 // Fills the menu bar; the actions belong to it.
 MainMenus buildMainMenus(QMenuBar& bar);
+
+class Prompts;
+
+// 目次 opens the help file of the data directory (or says it is missing); バージョン情報
+// shows the version dialog over the window.
+void connectHelpMenu(const MainMenus& menus, QWidget* window, std::filesystem::path dataDir,
+                     Prompts& prompts);
 
 } // namespace torvane

@@ -1,5 +1,8 @@
 #include "app/MainToolBar.h"
 
+#include "common/ui/DataControls.h"
+#include "store/Table.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -73,6 +76,17 @@ MainToolBar::MainToolBar(QWidget* parent)
 
 QAction* MainToolBar::navAction(const char* name) const {
     return findChild<QAction*>(QString::fromLatin1(name));
+}
+
+void MainToolBar::navigate(store::Table& table, std::function<void()> remove) {
+    store::Table* t = &table;
+    const std::pair<const char*, std::function<void()>> buttons[] = {
+        {"NavFirst", [t] { t->first(); }},   {"NavPrior", [t] { t->prior(); }},
+        {"NavNext", [t] { t->next(); }},     {"NavLast", [t] { t->last(); }},
+        {"NavPost", [t] { t->post(); }},     {"NavDelete", std::move(remove)},
+        {"NavCancel", [t] { t->cancel(); }}, {"NavInsert", [t] { t->insert(); }}};
+    for (const auto& [name, act] : buttons)
+        connect(navAction(name), &QAction::triggered, this, [act] { ui::guarded(act); });
 }
 
 } // namespace torvane

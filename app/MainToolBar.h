@@ -6,10 +6,15 @@
 
 #include <QToolBar>
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 
 namespace torvane {
+namespace store {
+class Table;
+}
 
 class MainToolBar : public QToolBar {
     Q_OBJECT
@@ -19,6 +24,9 @@ public:
     // A navigation button by name: "NavFirst", "NavPrior", "NavNext", "NavLast",
     // "NavPost", "NavDelete", "NavCancel", "NavInsert".
     QAction* navAction(const char* name) const;
+    // The navigation buttons move through, post, cancel and insert into the table; the
+    // delete button calls remove (which asks first). Data-layer errors are shown.
+    void navigate(store::Table& table, std::function<void()> remove);
     QComboBox* filterBox() const { return filterBox_; }
     QAction* filterBoxAction() const { return filterBoxAction_; }
     QComboBox* fieldBox() const { return fieldBox_; }

@@ -4,11 +4,11 @@
 #include "app/MainDialogs.h"
 #include "app/MainMenus.h"
 #include "app/MainToolBar.h"
-#include "app/TVersionDlg.h"
 #include "app/WindowKeys.h"
 #include "common/FileError.h"
 #include "common/SettingsCatalogue.h"
 #include "common/Sjis.h"
+#include "common/ui/DataControls.h"
 #include "common/ui/TRestorePos.h"
 #include "common/ui/TabStrip.h"
 #include "input/Reading.h"
@@ -45,7 +45,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -54,7 +53,6 @@
 #include <QStatusBar>
 #include <QStringListModel>
 #include <QTabWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace torvane {
@@ -289,20 +287,13 @@ void TRequestDataForm::buildMenus() {
     periodBackupAction_ = m.periodBackup;
     viewerSeparator_ = m.viewerSeparator;
     viewerAction_ = m.viewer;
-    connect(m.help, &QAction::triggered, this, &TRequestDataForm::showHelp);
-    connect(m.about, &QAction::triggered, this, &TRequestDataForm::showAbout);
+    connectHelpMenu(m, this, dataDir_, prompts_);
 }
 
 void TRequestDataForm::buildToolBar() {
     auto* bar = new MainToolBar(this);
     addToolBar(bar);
-    const std::pair<const char*, std::function<void()>> navigation[] = {
-        {"NavFirst", [this] { list_->first(); }},   {"NavPrior", [this] { list_->prior(); }},
-        {"NavNext", [this] { list_->next(); }},     {"NavLast", [this] { list_->last(); }},
-        {"NavPost", [this] { list_->post(); }},     {"NavDelete", [this] { deleteStatement(); }},
-        {"NavCancel", [this] { list_->cancel(); }}, {"NavInsert", [this] { list_->insert(); }}};
-    for (const auto& [name, act] : navigation)
-        connect(bar->navAction(name), &QAction::triggered, this, [act] { ui::guarded(act); });
+    bar->navigate(*list_, [this] { deleteStatement(); });
     filterCombo_ = bar->filterBox();
     filterAction_ = bar->filterBoxAction();
     selectCombo_ = bar->fieldBox();
@@ -425,16 +416,7 @@ void TRequestDataForm::firstShow() {
 
 void TRequestDataForm::firstIdle() {
     workshop_.readPickLists(dataDir_, prompts_);
-    // The lists must not overwrite what the boxes show.
-    const auto fill = [](ui::DBComboBox* box, const std::vector<sjis::Bytes>& list) {
-        box->addItems(sjis::toQStringList(list));
-        box->refresh();
-    };
-    fill(page_->titleBox(), workshop_.titles);
-    for (ui::DBComboBox* c : page_->staffBoxes())
-        fill(c, workshop_.staff);
-    for (ui::DBComboBox* c : inspectionPanel_->freeExpenseNames())
-        fill(c, workshop_.expenseNames);
+    page_->fillPickLists(workshop_.titles, workshop_.staff, workshop_.expenseNames);
 
     const FirstIdleFindings found = findAtFirstIdle(dataDir_);
     inspectionLedgerPresent_ = found.inspectionLedger;
@@ -507,20 +489,6 @@ void TRequestDataForm::deleteStatement() {
         return;
     if (prompts_.askYesNo("レコードを削除しますか?"))
         list_->remove();
-}
-
-void TRequestDataForm::showAbout() {
-    TVersionDlg dialog(this);
-    dialog.exec();
-}
-
-void TRequestDataForm::showHelp() {
-    const std::filesystem::path help = dataDir_ / files::HelpFile;
-    if (!settings::exists(help)) {
-        prompts_.error("ヘルプファイルが見つかりません。\n" + help.string());
-        return;
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(help.string())));
 }
 
 const std::vector<sjis::Bytes>& TRequestDataForm::classNames() const {

@@ -5,7 +5,7 @@
 
 #include "app/MainDialogs.h"
 #include "common/Prompts.h"
-#include "common/ui/DataControls.h"
+#include "common/ui/DBEdit.h"
 #include "common/ui/DataLink.h"
 #include "listing/ListSelection.h"
 #include "listing/MonthTabs.h"
@@ -162,8 +162,6 @@ private:
     void setHint(const QString& text);
     void chooseSettleDay(int day);
     void deleteStatement();
-    void showAbout();
-    void showHelp();
     void writeRequestIni();
     void inspectionStep();
     void calculate(void (*step)(store::Table&));

@@ -3,7 +3,8 @@
 // The building blocks every area of the statement window is made of: a caption panel
 // and the data-aware boxes, all one box high.
 
-#include "common/ui/DataControls.h"
+#include "common/ui/DBComboBox.h"
+#include "common/ui/DBEdit.h"
 
 #include <QLabel>
 

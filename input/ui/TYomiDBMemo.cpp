@@ -1,5 +1,6 @@
 #include "input/ui/TYomiDBMemo.h"
 
+#include "common/ui/DataControls.h"
 #include "input/Kana.h"
 
 #include <QInputMethodEvent>

@@ -5,7 +5,7 @@
 // the box takes the last all-kana pre-edit as the reading of the text committed, in the
 // half-width katakana form readings have always had here.
 
-#include "common/ui/DataControls.h"
+#include "common/ui/DBEdit.h"
 
 #include <QPointer>
 

@@ -6,7 +6,7 @@
 // so that every box is in sight.
 
 #include "common/Sjis.h"
-#include "common/ui/DataControls.h"
+#include "common/ui/DBComboBox.h"
 #include "statement/StatementRecord.h"
 
 #include <QFrame>

@@ -6,7 +6,9 @@
 // three groups of five that move below row 20 and show the slots 20 higher as the area
 // scrolls. Every signal names the slot its row shows at that moment.
 
-#include "common/ui/DataControls.h"
+#include "common/ui/DBComboBox.h"
+#include "common/ui/DBEdit.h"
+#include "common/ui/DBRadioGroup.h"
 #include "statement/RowPaging.h"
 
 #include <QWidget>

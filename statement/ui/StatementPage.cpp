@@ -1,5 +1,6 @@
 #include "statement/ui/StatementPage.h"
 
+#include "common/ui/DBCheckBox.h"
 #include "common/ui/FieldBoxes.h"
 #include "statement/ui/CustomerPanel.h"
 #include "statement/ui/InspectionPanel.h"
@@ -85,6 +86,20 @@ std::vector<ui::DBEdit*> StatementPage::dateBoxes() const {
     for (ui::DBEdit* box : customerPanel_->dateBoxes())
         boxes.push_back(box);
     return boxes;
+}
+
+void StatementPage::fillPickLists(const std::vector<sjis::Bytes>& titles,
+                                  const std::vector<sjis::Bytes>& staff,
+                                  const std::vector<sjis::Bytes>& expenseNames) {
+    const auto fill = [](ui::DBComboBox* box, const std::vector<sjis::Bytes>& list) {
+        box->addItems(sjis::toQStringList(list));
+        box->refresh();
+    };
+    fill(titleBox_, titles);
+    fill(receptionStaff_, staff);
+    fill(mechanic_, staff);
+    for (ui::DBComboBox* c : inspectionPanel_->freeExpenseNames())
+        fill(c, expenseNames);
 }
 
 void StatementPage::showInspectionPanel() {

@@ -6,6 +6,7 @@
 // panel shows while the statement is one of an inspection. The main window wires the
 // areas' signals to the rules.
 
+#include "common/Sjis.h"
 #include "common/ui/DataLink.h"
 
 #include <QWidget>
@@ -34,9 +35,11 @@ public:
     InspectionPanel* inspectionPanel() const { return inspectionPanel_; }
     ItemArea* itemArea() const { return itemArea_; }
     TotalsRow* totalsRow() const { return totalsRow_; }
-    ui::DBComboBox* titleBox() const { return titleBox_; }
-    // 受付担当 and 整備担当: both offer the staff list.
-    std::vector<ui::DBComboBox*> staffBoxes() const { return {receptionStaff_, mechanic_}; }
+    // Fills the pick lists: the titles, the staff (受付担当 and 整備担当) and the free
+    // expense names. The boxes keep showing what the statement holds.
+    void fillPickLists(const std::vector<sjis::Bytes>& titles,
+                       const std::vector<sjis::Bytes>& staff,
+                       const std::vector<sjis::Bytes>& expenseNames);
     // Every date box of the page: 入庫日, 出庫日, 作成日 and the customer panel's.
     std::vector<ui::DBEdit*> dateBoxes() const;
     // Shows the inspection panel when the 車検 box is ticked.

@@ -5,6 +5,10 @@
 #include "app/TRequestDataForm.h"
 #include "common/SettingsCatalogue.h"
 #include "common/Sjis.h"
+#include "common/ui/DBCheckBox.h"
+#include "common/ui/DBComboBox.h"
+#include "common/ui/DBEdit.h"
+#include "common/ui/DBRadioGroup.h"
 #include "common/ui/DataControls.h"
 #include "store/Database.h"
 

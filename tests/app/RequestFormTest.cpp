@@ -2,7 +2,6 @@
 #include "common/SettingsCatalogue.h"
 #include "common/SettingsFile.h"
 #include "common/Sjis.h"
-#include "common/ui/DataControls.h"
 #include "store/Database.h"
 
 #include "FormFixture.h"
