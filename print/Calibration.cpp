@@ -10,8 +10,11 @@ namespace torvane::print {
 namespace {
 
 void readValue(const SettingsLines& lines, size_t line, const CalibrationRange& range, int& value) {
-    if (const auto v = numbers::parseWhole(lines.line(line)))
-        value = range.clamp(*v);
+    if (line > lines.count())
+        return; // not read: the default stays
+    // As a spin field takes it: no whole number is the lowest value.
+    const auto v = numbers::parseWhole(lines.line(line));
+    value = v ? range.clamp(*v) : range.lowest;
 }
 
 void readScaleAndOffsets(const SettingsLines& lines, size_t first, CalibrationSet& s) {

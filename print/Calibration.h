@@ -47,9 +47,9 @@ public:
 
     // ToolEdit.INI: N, D, V, H of set 1 on lines 1–4; when the file goes on, set 1's
     // printer on line 5 and sets 2 and 3 on lines 6–10 and 11–15 alike. ToolEdit1.INI:
-    // the pad widths of sets 1, 2, 3. What a file does not hold keeps its default; a line
-    // that is no whole number keeps its default too, and a number out of range is brought
-    // into it. Throws FileError when a file cannot be read.
+    // the pad widths of sets 1, 2, 3. A line the file does not hold keeps its default; a line
+    // that is no whole number reads as the lowest value, and a number out of range is
+    // brought into it. Throws FileError when a file cannot be read.
     static CalibrationSets read(const std::filesystem::path& dataDirectory);
     // Both files, whole (15 lines and 3 lines). Throws FileError.
     void write(const std::filesystem::path& dataDirectory) const;

@@ -51,18 +51,22 @@ TEST(Calibration, FilesAreReadByLineAndWrittenWhole) {
         EXPECT_EQ(again.set(k), c.set(k)) << k;
 }
 
-TEST(Calibration, DamagedValuesKeepTheirDefaultsOrComeIntoRange) {
+TEST(Calibration, DamagedValuesReadAsTheLowestOrComeIntoRange) {
     TempDir dir;
     writeFile(dir / files::ToolEdit, "abc\r\n0\r\n-99\r\n\r\nP\r\n5000\r\n");
     writeFile(dir / files::ToolEdit1, "-1\r\n1.5\r\n");
     const CalibrationSets c = CalibrationSets::read(dir.path());
-    EXPECT_EQ(c.set(1).numerator, 1000); // no number: the default
-    EXPECT_EQ(c.set(1).denominator, 1);  // never a division by zero
+    EXPECT_EQ(c.set(1).numerator, 1);   // no number: the lowest value
+    EXPECT_EQ(c.set(1).denominator, 1); // never a division by zero
     EXPECT_EQ(c.set(1).vertical, -10);
-    EXPECT_EQ(c.set(1).horizontal, 1);
+    EXPECT_EQ(c.set(1).horizontal, -10);
+    EXPECT_EQ(c.set(1).printer, "P");
     EXPECT_EQ(c.set(2).numerator, 1000); // 5000 brought into range
+    EXPECT_EQ(c.set(2).denominator, 267); // the file ends: the defaults stay
+    EXPECT_EQ(c.set(3), CalibrationSet{});
     EXPECT_EQ(c.set(1).padWidth, 0);
-    EXPECT_EQ(c.set(2).padWidth, 50);
+    EXPECT_EQ(c.set(2).padWidth, 0);
+    EXPECT_EQ(c.set(3).padWidth, 50);
 }
 
 TEST(Calibration, TheSetFollowsThePrinterOnlyWithSeveralPrinters) {
