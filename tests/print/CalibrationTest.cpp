@@ -61,7 +61,7 @@ TEST(Calibration, DamagedValuesReadAsTheLowestOrComeIntoRange) {
     EXPECT_EQ(c.set(1).vertical, -10);
     EXPECT_EQ(c.set(1).horizontal, -10);
     EXPECT_EQ(c.set(1).printer, "P");
-    EXPECT_EQ(c.set(2).numerator, 1000); // 5000 brought into range
+    EXPECT_EQ(c.set(2).numerator, 1000);  // 5000 brought into range
     EXPECT_EQ(c.set(2).denominator, 267); // the file ends: the defaults stay
     EXPECT_EQ(c.set(3), CalibrationSet{});
     EXPECT_EQ(c.set(1).padWidth, 0);
