@@ -1,5 +1,5 @@
 // torvane-bench [--count N] [--runs R]: how fast the statement list is with N statements,
-// and the postal codes with Japan Post's national file.
+// the item texts of a print pattern, and the postal codes with Japan Post's national file.
 //
 // Makes a data directory of N sample statements in a temporary folder, then measures the
 // work a user waits for, R times each, and prints the median of each measurement on a
@@ -14,6 +14,8 @@
 #include "input/PostalScan.h"
 #include "input/ui/TPostForm.h"
 #include "listing/MonthTabs.h"
+#include "print/ItemText.h"
+#include "settings/Workshop.h"
 #include "statement/NameEntry.h"
 #include "statement/SaveSteps.h"
 #include "statement/StatementList.h"
@@ -420,6 +422,112 @@ NameFigures measureNames(const std::filesystem::path& dir, int runs) {
     return out;
 }
 
+// The 240 items of a full pattern: company lines, customer and car, the inspection fees,
+// every item slot with its numbers aligned, the totals, a split address, conversions and
+// a calculation.
+std::vector<sjis::Bytes> fullPattern() {
+    std::vector<std::string> items = {"自住所",
+                                      "自社名",
+                                      "自社名付",
+                                      "自電話番号",
+                                      "自社情報追加１",
+                                      "作成日",
+                                      "入庫日",
+                                      "出庫日",
+                                      "タイトル",
+                                      "氏名　様",
+                                      "^住所,　,前,30",
+                                      "^住所,　,後,30",
+                                      "郵便番号全角",
+                                      "住所都道府県無",
+                                      "電話番号",
+                                      "自動車登録番号",
+                                      "車名",
+                                      "走行距離$8",
+                                      "初度登録",
+                                      "型式",
+                                      "車台番号",
+                                      "#車検=True<@車検整備/@一般整備",
+                                      "自賠責$8",
+                                      "重量税$8",
+                                      "印紙代$8",
+                                      "諸費用$8",
+                                      "諸費用1$8",
+                                      "諸費用2$8",
+                                      "@諸費用1",
+                                      "@諸費用2",
+                                      "車検合計$10",
+                                      "部品代合計$10",
+                                      "作業工賃合計$10",
+                                      "消費税$10",
+                                      "#調整額=0<@/@調整額",
+                                      "調整額$10",
+                                      "請求額$12",
+                                      "受付担当",
+                                      "整備担当",
+                                      "部品代合計+作業工賃合計$10",
+                                      "コメント&1,40"};
+    for (int slot = 1; slot <= 34; ++slot) {
+        const std::string n = std::to_string(slot);
+        for (const char* item : {"作業内容", "数量%1$6", "単価$8", "部品代$8", "作業工賃$8"}) {
+            std::string text = item;
+            const size_t suffix = text.find_first_of("%$");
+            text.insert(suffix == std::string::npos ? text.size() : suffix, n);
+            items.push_back(text);
+        }
+        if (items.size() >= 240)
+            break;
+    }
+    while (items.size() < 240)
+        items.push_back("数量1*単価1+部品代2%2$12");
+    items.resize(240);
+    std::vector<sjis::Bytes> out;
+    for (const std::string& item : items)
+        out.push_back(sjis::lit(item));
+    return out;
+}
+
+// The items of a full pattern evaluated in print mode against the newest delivered
+// statement (a 車検 with every slot filled), its fields read afresh each time as when it
+// is printed.
+double measureItemTexts(const std::filesystem::path& file, int runs) {
+    auto db = store::Database::open(file);
+    store::Table request(*db, "Request");
+    request.setIndexName("降順");
+    request.first();
+    while (!request.eof() && request.text("出庫日").empty())
+        request.next();
+    const int64_t id = request.currentId();
+    Workshop workshop;
+    workshop.keepCompanyLines({sjis::lit("神奈川県横浜市中区山下町１"),
+                               sjis::lit("トルヴェイン自動車"),
+                               sjis::lit("株式会社トルヴェイン自動車"),
+                               sjis::lit("045-000-0000"),
+                               sjis::lit("定休日 日曜"),
+                               {},
+                               {}});
+    // The expense names the sample statements were computed with: slot 35 is reserved.
+    workshop.setExpenseList(
+        {sjis::lit("諸費用"), sjis::lit("検査手数料"), sjis::lit("代行手数料")});
+    const print::TableFields fields(request);
+    const print::ItemContext context{fields, workshop, {}, nullptr};
+    const std::vector<sjis::Bytes> pattern = fullPattern();
+
+    std::vector<double> times;
+    for (int k = 0; k < std::max(runs, 21); ++k) {
+        request.first();
+        request.moveToId(id);
+        size_t printed = 0;
+        const auto start = Clock::now();
+        for (const sjis::Bytes& item : pattern)
+            printed += !print::MenuTextCheck(item, print::Mode::Print, context).text.empty();
+        times.push_back(msSince(start));
+        if (k == 0)
+            std::fprintf(stderr, "item texts: %zu of %zu items printed\n", printed, pattern.size());
+    }
+    return median(times);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -458,6 +566,7 @@ int main(int argc, char** argv) {
         const bool postalMeasured = measurePostal(dir.path(), o.runs, postal);
         const NameFigures names = measureNames(dir.path(), o.runs);
         const TabStripFigures tabStrip = measureTabStrip(o.runs);
+        const double itemTexts = measureItemTexts(file, o.runs);
         std::printf("open and first show: %.1f ms\n", median(f.open));
         std::printf("walk list 降順 reading 請求額: %.1f ms\n", median(f.walk));
         std::printf("same walk through SQLite alone: %.1f ms\n", median(f.rawWalk));
@@ -473,6 +582,7 @@ int main(int argc, char** argv) {
         std::printf("tab strip of 1200 month tabs unchanged: %.2f ms\n", tabStrip.same);
         std::printf("item list rebuild 20000 items: %.1f ms\n", names.rebuild);
         std::printf("name dialog open 20000 items: %.1f ms\n", names.open);
+        std::printf("item texts, 240 items, print mode: %.2f ms\n", itemTexts);
         if (postalMeasured) {
             std::printf("postal scan 札幌市中央区大通西１０丁目: %.1f ms\n", postal.scan);
             std::printf("postal scan whole file 与那国町与那国: %.1f ms\n", postal.wholeScan);

@@ -20,8 +20,9 @@ class Table;
 
 namespace print {
 
-// The fields of one statement by name, in their stored text form (whole numbers without
-// separators, era date texts, "True"/"False"); nothing when there is no such field.
+// The fields of one statement by name (UTF-8, as the store names its fields), in their
+// stored text form (whole numbers without separators, era date texts, "True"/"False");
+// nothing when there is no such field.
 class StatementFields {
 public:
     virtual ~StatementFields() = default;
