@@ -19,6 +19,7 @@
 #include "listing/ui/ListPage.h"
 #include "listing/ui/TFilterDlg.h"
 #include "listing/ui/TMSetDlg.h"
+#include "print/ui/PrintCommands.h"
 #include "settings/FirstIdle.h"
 #include "settings/ui/TRateSetForm.h"
 #include "settings/ui/TUserSetForm.h"
@@ -183,6 +184,8 @@ TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::D
     connect(action("UserItem"), &QAction::triggered, dialogs_->company, &QDialog::exec);
     connect(action("RateItem"), &QAction::triggered, dialogs_->rate, &QDialog::exec);
     connect(action("ZeiItem"), &QAction::triggered, dialogs_->tax, &QDialog::exec);
+    printCommands_ = new print_ui::PrintCommands(dataDir_, db_, *list_, workshop_, prompts_,
+                                                 printActions_, this);
 
     restorePos_ = new TRestorePos(this);
     restorePos_->KeyName = "Torvane";
@@ -418,6 +421,7 @@ void TRequestDataForm::firstIdle() {
     workshop_.readPickLists(dataDir_, prompts_);
     page_->fillPickLists(workshop_.titles, workshop_.staff, workshop_.expenseNames);
 
+    printCommands_->firstIdle();
     const FirstIdleFindings found = findAtFirstIdle(dataDir_);
     inspectionLedgerPresent_ = found.inspectionLedger;
     viewerAction_->setVisible(found.viewer);

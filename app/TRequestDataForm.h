@@ -39,6 +39,9 @@ namespace torvane::listing {
 class ListControls;
 class ListPage;
 } // namespace torvane::listing
+namespace torvane::print_ui {
+class PrintCommands;
+}
 namespace torvane::statement_ui {
 class CustomerPanel;
 class InspectionPanel;
@@ -113,6 +116,7 @@ public:
 
     // The dialogs the window made.
     const MainDialogs& dialogs() const { return *dialogs_; }
+    print_ui::PrintCommands* printCommands() const { return printCommands_; }
     QScrollArea* itemScroll() const;
     // The name box's reading handler: the reading in hiragana goes after ふりがな.
     void YomiDBMemo1YomiOut(QObject* sender, sjis::Bytes& reading);
@@ -213,6 +217,7 @@ private:
     statement_ui::ItemArea* itemArea_ = nullptr;
 
     std::unique_ptr<MainDialogs> dialogs_;
+    print_ui::PrintCommands* printCommands_ = nullptr;
     TRestorePos* restorePos_ = nullptr;
     QObject* windowKeys_ = nullptr;
 

@@ -1,5 +1,9 @@
 #include "print/PagePlan.h"
 
+#include "print/ItemText.h"
+
+#include <algorithm>
+
 namespace torvane::print {
 
 PagePlan planPage(const Pattern& pattern, const CalibrationSet& set,
@@ -24,8 +28,10 @@ PagePlan planPage(const Pattern& pattern, const CalibrationSet& set,
         PrintedItem printed = evaluate(item.expression);
         if (printed.text.empty())
             continue;
-        const int64_t pad =
-            (static_cast<int64_t>(printed.pad) * set.padWidth * item.size + 50) / 100;
+        // A pad count far beyond any sheet (a width of millions) is held where the
+        // arithmetic stays exact; the text lands off the sheet either way.
+        const int64_t padCount = std::clamp<int64_t>(printed.pad, -100'000, 100'000);
+        const int64_t pad = (padCount * set.padWidth * item.size + 50) / 100;
         PlacedText t;
         t.text = std::move(printed.text);
         t.x = scale.toDots(item.x + LayoutUnits(pad)) + left;
@@ -36,6 +42,21 @@ PagePlan planPage(const Pattern& pattern, const CalibrationSet& set,
         plan.texts.push_back(std::move(t));
     }
     return plan;
+}
+
+ItemEvaluator printEvaluator(const ItemContext& context) {
+    return [&context](const sjis::Bytes& expression) {
+        ItemResult r = MenuTextCheck(expression, Mode::Print, context);
+        return PrintedItem{std::move(r.text), r.count};
+    };
+}
+
+PagePlan planPage(const Pattern& pattern, const CalibrationSet& set,
+                  const std::optional<std::filesystem::path>& formImage,
+                  const ItemContext& context) {
+    ItemContext withDates = context;
+    withDates.dates = pattern.dates;
+    return planPage(pattern, set, formImage, printEvaluator(withDates));
 }
 
 } // namespace torvane::print

@@ -6,6 +6,7 @@
 
 #include "common/Sjis.h"
 #include "print/Calibration.h"
+#include "print/ItemContext.h"
 #include "print/PrintPattern.h"
 #include "print/Units.h"
 
@@ -49,5 +50,13 @@ using ItemEvaluator = std::function<PrintedItem(const sjis::Bytes& expression)>;
 PagePlan planPage(const Pattern& pattern, const CalibrationSet& set,
                   const std::optional<std::filesystem::path>& formImage,
                   const ItemEvaluator& evaluate);
+
+// Item expressions evaluated for print against the statement the context reads.
+ItemEvaluator printEvaluator(const ItemContext& context);
+
+// The plan of the statement the context reads, its date options the pattern's.
+PagePlan planPage(const Pattern& pattern, const CalibrationSet& set,
+                  const std::optional<std::filesystem::path>& formImage,
+                  const ItemContext& context);
 
 } // namespace torvane::print

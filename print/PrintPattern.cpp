@@ -3,6 +3,8 @@
 #include "common/SettingsFile.h"
 #include "store/StoreError.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 namespace torvane::print {
@@ -38,12 +40,19 @@ sjis::Bytes textOf(const store::Table& t, const std::string& field) {
     return index < 0 ? sjis::Bytes() : t.value(index).textForm();
 }
 
+// Whole numbers are held within 32 bits, as the layout tables were made to hold them, so
+// that no position or size of a damaged record can overflow the arithmetic of printing.
 int64_t wholeOf(const store::Table& t, const std::string& field) {
     const int index = t.fieldIndex(field);
     if (index < 0)
         return 0;
     const store::Value v = t.value(index);
-    return v.isInteger() ? v.integer() : static_cast<int64_t>(v.number());
+    constexpr int64_t lowest = std::numeric_limits<int32_t>::min();
+    constexpr int64_t highest = std::numeric_limits<int32_t>::max();
+    if (v.isInteger())
+        return std::clamp(v.integer(), lowest, highest);
+    const double d = v.number();
+    return d != d ? 0 : static_cast<int64_t>(std::clamp(d, double(lowest), double(highest)));
 }
 
 bool flagOf(const store::Table& t, const std::string& field) {

@@ -16,9 +16,14 @@ RunResult printStatements(store::Table& list, const Pattern& pattern, const Cali
         ++result.printed;
         return true;
     };
+    const auto finish = [&] {
+        if (!output.finish())
+            result.failed = true;
+        return result;
+    };
     if (!pattern.continuous) {
         printCurrent();
-        return result;
+        return finish();
     }
     const bool hadCurrent = list.recNo() > 0;
     const int64_t startId = hadCurrent ? list.currentId() : 0;
@@ -33,7 +38,7 @@ RunResult printStatements(store::Table& list, const Pattern& pattern, const Cali
         if (list.eof())
             break;
     }
-    return result;
+    return finish();
 }
 
 } // namespace torvane::print

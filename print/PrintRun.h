@@ -26,6 +26,9 @@ public:
     // Prints one page as one job. False when the printing system failed: the output has
     // aborted the job and told the user why.
     virtual bool printPage(const PagePlan& plan) = 0;
+    // The run is over (an output that gathers pages into one file closes it now); false
+    // when that failed.
+    virtual bool finish() { return true; }
 };
 
 struct RunResult {

@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace torvane::print::render {
 
 void registerJapaneseFaces() {
@@ -37,7 +39,7 @@ void drawPage(QPainter& painter, const PagePlan& plan, const QImage& background,
     QFont font(face);
     font.setStyleHint(QFont::SansSerif);
     // Points at the printing resolution, whatever the device says its resolution is.
-    const auto pixels = [](int points) { return std::max(1, points * DotsPerInch / 72); };
+    const auto pixels = [](int points) { return std::clamp(points, 1, 1000) * DotsPerInch / 72; };
     int ascent = 0;
     for (const PlacedText& t : plan.texts) {
         if (t.sizeChanges || ascent == 0) {

@@ -1,0 +1,138 @@
+#include "print/ui/PrintCommands.h"
+
+#include "common/FileError.h"
+#include "common/SettingsCatalogue.h"
+#include "common/SettingsFile.h"
+#include "common/ui/DataControls.h"
+#include "print/ItemContext.h"
+#include "print/PrintRun.h"
+#include "print/render/FormImage.h"
+#include "print/render/PageRenderer.h"
+#include "print/ui/PrinterOutput.h"
+#include "settings/Workshop.h"
+#include "store/Table.h"
+
+#include <QAction>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace torvane::print_ui {
+namespace {
+
+class DialogChooser final : public PrinterChooser {
+public:
+    bool choose(QPrinter& printer, QWidget* parent) override {
+        QPrintDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    }
+};
+
+} // namespace
+
+PrintCommands::PrintCommands(std::filesystem::path dataDirectory, store::Database& db,
+                             store::Table& list, const Workshop& workshop, Prompts& prompts,
+                             const std::array<QAction*, print::PrintCommandCount>& actions,
+                             QWidget* window)
+    : QObject(window)
+    , dataDir_(std::move(dataDirectory))
+    , db_(db)
+    , list_(list)
+    , workshop_(workshop)
+    , prompts_(prompts)
+    , actions_(actions)
+    , window_(window)
+    , chooser_(std::make_unique<DialogChooser>()) {
+    try {
+        calibration_ = print::CalibrationSets::read(dataDir_);
+    } catch (const FileError& e) {
+        prompts_.error(e.what());
+    }
+    for (int k = 1; k <= print::PrintCommandCount; ++k)
+        connect(actions_[static_cast<size_t>(k - 1)], &QAction::triggered, this,
+                [this, k] { CallPrint(k); });
+    PrintSet();
+}
+
+PrintCommands::~PrintCommands() = default;
+
+void PrintCommands::setPrinterChooser(std::unique_ptr<PrinterChooser> chooser) {
+    chooser_ = std::move(chooser);
+}
+
+void PrintCommands::PrintSet() {
+    for (QAction* a : actions_)
+        a->setVisible(false);
+    std::vector<print::PrintName> list;
+    try {
+        list = print::readNameList(dataDir_);
+    } catch (const FileError& e) {
+        prompts_.error(e.what());
+    }
+    commands_ = print::printCommands(list);
+    for (size_t k = 0; k < commands_.size(); ++k) {
+        if (!commands_[k].shown)
+            continue;
+        actions_[k]->setText(sjis::toQString(commands_[k].caption));
+        actions_[k]->setEnabled(true);
+        actions_[k]->setVisible(true);
+    }
+}
+
+void PrintCommands::firstIdle() {
+    multiPrinter_ = QPrinterInfo::availablePrinters().size() > 1;
+    if (const auto lines = settings::readOrReport(dataDir_ / files::PrintMode, prompts_);
+        lines && lines->line(1) == "FirstStart")
+        ui::guarded([&] { makeEditorReady(); });
+}
+
+void PrintCommands::makeEditorReady() {
+    if (tables_)
+        return;
+    auto tables = std::make_unique<print::PatternTables>(db_);
+    face_ = print::readFontFace(dataDir_);
+    tables_ = std::move(tables);
+}
+
+void PrintCommands::CallPrint(int k) {
+    const print::PrintCommand& command = commands_.at(static_cast<size_t>(k - 1));
+    print::Pattern pattern;
+    const bool opened = ui::guarded([&] {
+        makeEditorReady();
+        tables_->openPattern(command.pattern);
+        tables_->layout().checkBrowseMode(); // an edited layout record is saved first
+        pattern = tables_->read();
+    });
+    if (opened)
+        print(pattern);
+}
+
+void PrintCommands::print(const print::Pattern& pattern) {
+    QPrinter printer(QPrinter::HighResolution);
+    prepareForForms(printer, pattern);
+    if (!chooser_->choose(printer, window_))
+        return;
+    // The dialog may have set its own resolution and margins.
+    printer.setResolution(print::render::DotsPerInch);
+    printer.setFullPage(true);
+
+    const auto image = print::backgroundFile(dataDir_, pattern.formName);
+    QImage background;
+    if (pattern.printForm && image) {
+        print::render::FormImage read = print::render::readFormImage(*image);
+        if (!read.ok())
+            prompts_.error(read.error.toStdString());
+        background = read.image;
+    }
+    PrinterOutput output(printer, background, sjis::toQString(face_), prompts_);
+    const print::CalibrationSet& set =
+        calibration_.set(calibration_.choose(multiPrinter_, output.printerName()));
+    const print::TableFields fields(list_);
+    const print::ItemContext context{fields, workshop_, pattern.dates, &prompts_};
+    ui::guarded([&] {
+        print::printStatements(list_, pattern, set, background.isNull() ? std::nullopt : image,
+                               print::printEvaluator(context), output);
+    });
+}
+
+} // namespace torvane::print_ui

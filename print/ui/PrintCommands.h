@@ -1,0 +1,92 @@
+#pragma once
+
+// The ten fixed-form print commands of the File menu (Print1 … Print9, print10): their
+// captions from the print-name list, and printing the current statement, or the whole
+// list for a continuous pattern, with the pattern of the chosen command.
+
+#include "common/Prompts.h"
+#include "print/Calibration.h"
+#include "print/PrintNames.h"
+#include "print/PrintPattern.h"
+
+#include <QObject>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+
+class QAction;
+class QPrinter;
+class QWidget;
+
+namespace torvane {
+
+class Workshop;
+
+namespace store {
+class Database;
+class Table;
+} // namespace store
+
+namespace print_ui {
+
+// The printer setup dialog; the tests script it.
+class PrinterChooser {
+public:
+    virtual ~PrinterChooser() = default;
+    // Lets the user choose the printer (or a PDF file) and its paper; false: cancelled.
+    virtual bool choose(QPrinter& printer, QWidget* parent) = 0;
+};
+
+class PrintCommands : public QObject {
+    Q_OBJECT
+public:
+    PrintCommands(std::filesystem::path dataDirectory, store::Database& db, store::Table& list,
+                  const Workshop& workshop, Prompts& prompts,
+                  const std::array<QAction*, print::PrintCommandCount>& actions, QWidget* window);
+    ~PrintCommands() override;
+
+    // Rebuilds the ten commands from the print-name list.
+    void PrintSet();
+    // Prints with the pattern of command k (1..10).
+    void CallPrint(int k);
+
+    // The first idle moment: several printers turn multi-printer mode on for the run;
+    // RePrintMode.INI "FirstStart" makes the pattern tables ready at once.
+    void firstIdle();
+    void setMultiPrinter(bool on) { multiPrinter_ = on; }
+    bool multiPrinter() const { return multiPrinter_; }
+
+    // The pattern tables and the font face, read the first time a pattern is printed or
+    // edited; they then stay for the run.
+    void makeEditorReady();
+    bool editorReady() const { return tables_ != nullptr; }
+
+    // The calibration sets in force: read at creation, edited by the calibration dialog.
+    print::CalibrationSets& calibration() { return calibration_; }
+
+    void setPrinterChooser(std::unique_ptr<PrinterChooser> chooser);
+    const std::array<print::PrintCommand, print::PrintCommandCount>& commands() const {
+        return commands_;
+    }
+
+private:
+    void print(const print::Pattern& pattern);
+
+    std::filesystem::path dataDir_;
+    store::Database& db_;
+    store::Table& list_;
+    const Workshop& workshop_;
+    Prompts& prompts_;
+    std::array<QAction*, print::PrintCommandCount> actions_;
+    QWidget* window_;
+    std::array<print::PrintCommand, print::PrintCommandCount> commands_{};
+    print::CalibrationSets calibration_;
+    bool multiPrinter_ = false;
+    std::unique_ptr<print::PatternTables> tables_;
+    sjis::Bytes face_;
+    std::unique_ptr<PrinterChooser> chooser_;
+};
+
+} // namespace print_ui
+} // namespace torvane

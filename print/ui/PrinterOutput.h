@@ -1,0 +1,43 @@
+#pragma once
+
+// Printed statements onto a QPrinter: a printer of the system, one job per statement, or
+// a PDF file, every statement a page of the same file (separate jobs would each write the
+// file anew and keep only the last statement).
+
+#include "common/Prompts.h"
+#include "print/PrintRun.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+class QPrinter;
+
+namespace torvane::print_ui {
+
+class PrinterOutput final : public print::PrintOutput {
+public:
+    // `background`: the form's image, drawn when a plan has a background (null: none).
+    PrinterOutput(QPrinter& printer, QImage background, QString face, Prompts& prompts);
+    ~PrinterOutput() override;
+
+    sjis::Bytes printerName() const override;
+    bool printPage(const print::PagePlan& plan) override;
+    bool finish() override;
+
+private:
+    bool fail();
+
+    QPrinter& printer_;
+    QImage background_;
+    QString face_;
+    Prompts& prompts_;
+    QPainter painter_;
+    bool toFile_ = false;
+};
+
+// Sets a printer up for fixed-form printing: 360 dpi, the origin at the paper's corner,
+// the page of the pattern's sheet size.
+void prepareForForms(QPrinter& printer, const print::Pattern& pattern);
+
+} // namespace torvane::print_ui

@@ -1,0 +1,217 @@
+// The fixed-form print commands as a clerk uses them: the File menu shows one command per
+// pattern, and printing to a PDF file puts every item where the calibration says.
+
+#include "print/ui/PrintCommands.h"
+#include "app/FormFixture.h"
+#include "print/PrintNames.h"
+#include "print/PrintPattern.h"
+#include "store/Table.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+
+using namespace torvane;
+using namespace test;
+
+namespace {
+
+QString q(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+// The printer dialog: answers with a PDF file, or cancels.
+struct PdfChooser : print_ui::PrinterChooser {
+    QString file;
+    bool accept = true;
+    int shown = 0;
+    bool choose(QPrinter& printer, QWidget*) override {
+        ++shown;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return accept;
+    }
+};
+
+struct Word {
+    QString text;
+    double xMin;
+    double yMin;
+};
+
+// The words of a PDF with their boxes, in points, through pdftotext -bbox.
+std::vector<Word> words(const QString& pdf) {
+    QProcess p;
+    p.start("pdftotext", {"-bbox", pdf, "-"});
+    p.waitForFinished(20000);
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re");
+    std::vector<Word> out;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        out.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+    }
+    return out;
+}
+
+int pages(const QString& pdf) {
+    QProcess p;
+    p.start("pdfinfo", {pdf});
+    p.waitForFinished(20000);
+    const auto m =
+        QRegularExpression(R"(Pages:\s+(\d+))").match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+// One printer dot at 360 dpi is 0.2 point; 0.3 mm is 0.85 point.
+constexpr double PointsPerDot = 72.0 / 360.0;
+constexpr double Tolerance = 0.3 * 72.0 / 25.4;
+
+void addPattern(store::Database& db, const char* name, bool continuous,
+                std::initializer_list<std::tuple<int, const char*, int, int>> items) {
+    print::PatternTables t(db);
+    const int k = t.patternCount() + 1;
+    t.topUp(k);
+    t.layout().edit();
+    t.layout().setText("印刷名", sjis::lit(name));
+    t.layout().setText("連続印刷", continuous ? "True" : "False");
+    for (const auto& [n, expression, x, y] : items)
+        t.layout().setText("項目" + std::to_string(n), sjis::lit(expression));
+    t.layout().post();
+    for (store::Table* table : {&t.positionsX(), &t.positionsY(), &t.sizes()}) {
+        table->edit();
+        for (const auto& [n, expression, x, y] : items) {
+            const std::string digits = std::to_string(n);
+            if (table == &t.positionsX())
+                table->setInteger("Ｘ座標" + digits, x);
+            else if (table == &t.positionsY())
+                table->setInteger("Ｙ座標" + digits, y);
+            else
+                table->setInteger("サイズ" + digits, 10);
+        }
+        table->post();
+    }
+}
+
+void addStatements(store::Database& db, std::initializer_list<std::pair<const char*, int>> rows) {
+    store::Table t(db, "Request");
+    for (const auto& [name, amount] : rows) {
+        t.append();
+        t.setText("氏名", sjis::lit(name));
+        t.setInteger("請求額", amount);
+        t.post();
+    }
+}
+
+} // namespace
+
+class PrintCommandsTest : public QObject {
+    Q_OBJECT
+    TempDir settingsStore;
+
+private slots:
+    void initTestCase() { isolateSettingsStore(settingsStore); }
+    void theMenuShowsOneCommandPerPattern();
+    void itemsLandWhereTheCalibrationPutsThem();
+    void aCancelledDialogPrintsAndMovesNothing();
+    void aContinuousPatternPrintsTheListAndAsksEachTime();
+};
+
+void PrintCommandsTest::theMenuShowsOneCommandPerPattern() {
+    Fixture f;
+    f.db = store::Database::open(f.dir / files::Database);
+    for (const char* name : {"請求書", "納品書", "見積書"})
+        addPattern(*f.db, name, false, {});
+    print::writeNameList(f.dir.path(), {{sjis::lit("納品書"), 2},
+                                        {sjis::lit("新規追加"), 9},
+                                        {sjis::lit("請求書"), 1},
+                                        {sjis::lit("新規追加"), 4}});
+    f.start();
+    QStringList shown;
+    for (int k = 1; k <= 10; ++k) {
+        QAction* a = f.form->action(QString("PrintItem%1").arg(k));
+        if (a->isVisible())
+            shown << QString("%1:%2").arg(k).arg(a->text());
+    }
+    QCOMPARE(shown, (QStringList{q("1:納品書印刷"), q("3:請求書印刷")}));
+}
+
+void PrintCommandsTest::itemsLandWhereTheCalibrationPutsThem() {
+    Fixture f;
+    f.db = store::Database::open(f.dir / files::Database);
+    addPattern(*f.db, "請求書", false,
+               {{1, "氏名", 100, 200}, {2, "請求額$10", 100, 400}, {3, "@", 0, 0}});
+    addStatements(*f.db, {{"山田", 1234567}});
+    print::writeNameList(f.dir.path(), {{sjis::lit("請求書"), 1}, {sjis::lit("新規追加"), 2}});
+    f.start();
+    auto chooser = std::make_unique<PdfChooser>();
+    chooser->file = QString::fromStdString((f.dir / "out.pdf").string());
+    PdfChooser* dialog = chooser.get();
+    f.form->printCommands()->setPrinterChooser(std::move(chooser));
+    // The window opens on a new statement when every statement has its amount.
+    f.form->statements().first();
+
+    f.trigger("PrintItem1");
+    QCOMPARE(dialog->shown, 1);
+    QVERIFY(f.prompts.errors.empty());
+    const auto found = words(dialog->file);
+    QCOMPARE(int(found.size()), 2);
+    // X 100, Y 200 with the default set: 385, 749 dots.
+    QCOMPARE(found[0].text, q("山田"));
+    QVERIFY2(std::abs(found[0].xMin - 385 * PointsPerDot) < Tolerance,
+             qPrintable(QString::number(found[0].xMin)));
+    QVERIFY2(std::abs(found[0].yMin - 749 * PointsPerDot) < Tolerance,
+             qPrintable(QString::number(found[0].yMin)));
+    // One pad space of 5 units: (105 × 1000) div 267 + 11 = 404 dots.
+    QCOMPARE(found[1].text, q("1,234,567"));
+    QVERIFY2(std::abs(found[1].xMin - 404 * PointsPerDot) < Tolerance,
+             qPrintable(QString::number(found[1].xMin)));
+}
+
+void PrintCommandsTest::aCancelledDialogPrintsAndMovesNothing() {
+    Fixture f;
+    f.db = store::Database::open(f.dir / files::Database);
+    addPattern(*f.db, "一覧", true, {{1, "氏名", 100, 100}});
+    addStatements(*f.db, {{"A", 1}, {"B", 2}, {"C", 3}});
+    print::writeNameList(f.dir.path(), {{sjis::lit("一覧"), 1}, {sjis::lit("新規追加"), 2}});
+    f.start();
+    f.form->statements().first();
+    f.form->statements().next();
+    const int64_t before = f.form->statements().currentId();
+    auto chooser = std::make_unique<PdfChooser>();
+    chooser->file = QString::fromStdString((f.dir / "out.pdf").string());
+    chooser->accept = false;
+    f.form->printCommands()->setPrinterChooser(std::move(chooser));
+    f.trigger("PrintItem1");
+    QVERIFY(!std::filesystem::exists(f.dir / "out.pdf"));
+    QCOMPARE(f.form->statements().currentId(), before);
+}
+
+void PrintCommandsTest::aContinuousPatternPrintsTheListAndAsksEachTime() {
+    Fixture f;
+    f.db = store::Database::open(f.dir / files::Database);
+    addPattern(*f.db, "一覧", true, {{1, "氏名", 100, 100}, {2, "!請求額", 100, 200}});
+    addStatements(*f.db, {{"A", 1}, {"B", 2}, {"C", 3}});
+    print::writeNameList(f.dir.path(), {{sjis::lit("一覧"), 1}, {sjis::lit("新規追加"), 2}});
+    f.start();
+    auto chooser = std::make_unique<PdfChooser>();
+    chooser->file = QString::fromStdString((f.dir / "list.pdf").string());
+    const QString file = chooser->file;
+    f.form->printCommands()->setPrinterChooser(std::move(chooser));
+    f.prompts.answers = {Prompts::Answer::Yes, Prompts::Answer::No, Prompts::Answer::Yes};
+    f.prompts.asked.clear();
+    f.trigger("PrintItem1");
+    QCOMPARE(pages(file), 3);
+    QCOMPARE(int(f.prompts.asked.size()), 3);
+    QStringList texts;
+    for (const Word& w : words(file))
+        texts << w.text;
+    // Shown newest first; the second statement's amount was answered No.
+    QCOMPARE(texts.size(), 5);
+    // The list stands on its last statement.
+    QVERIFY(f.form->statements().recNo() == f.form->statements().recordCount());
+}
+
+QTEST_MAIN(PrintCommandsTest)
+#include "PrintCommandsTest.moc"
