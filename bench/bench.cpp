@@ -1,5 +1,5 @@
 // torvane-bench [--count N] [--runs R]: how fast the statement list is with N statements,
-// the item texts of a print pattern, and the postal codes with Japan Post's national file.
+// the item texts and the page plan of a print pattern, and the postal codes with Japan Post's national file.
 //
 // Makes a data directory of N sample statements in a temporary folder, then measures the
 // work a user waits for, R times each, and prints the median of each measurement on a
@@ -15,6 +15,7 @@
 #include "input/ui/TPostForm.h"
 #include "listing/MonthTabs.h"
 #include "print/ItemText.h"
+#include "print/PagePlan.h"
 #include "settings/Workshop.h"
 #include "statement/NameEntry.h"
 #include "statement/SaveSteps.h"
@@ -487,10 +488,15 @@ std::vector<sjis::Bytes> fullPattern() {
     return out;
 }
 
+struct PrintFigures {
+    double itemTexts = 0;
+    double pagePlan = 0;
+};
+
 // The items of a full pattern evaluated in print mode against the newest delivered
 // statement (a 車検 with every slot filled), its fields read afresh each time as when it
-// is printed.
-double measureItemTexts(const std::filesystem::path& file, int runs) {
+// is printed; then the page plan of that statement with the same pattern.
+PrintFigures measurePrint(const std::filesystem::path& file, int runs) {
     auto db = store::Database::open(file);
     store::Table request(*db, "Request");
     request.setIndexName("降順");
@@ -513,19 +519,36 @@ double measureItemTexts(const std::filesystem::path& file, int runs) {
     const print::ItemContext context{fields, workshop, {}, nullptr};
     const std::vector<sjis::Bytes> pattern = fullPattern();
 
+    print::Pattern layout;
+    layout.width = print::Millimetres(210);
+    layout.height = print::Millimetres(297);
+    for (size_t n = 0; n < pattern.size(); ++n)
+        layout.items[n] = {pattern[n], print::LayoutUnits(40 + int64_t(n % 6) * 120),
+                           print::LayoutUnits(40 + int64_t(n / 6) * 26), n % 3 ? 10 : 12};
+
     std::vector<double> times;
+    std::vector<double> plans;
     for (int k = 0; k < std::max(runs, 21); ++k) {
         request.first();
         request.moveToId(id);
         size_t printed = 0;
-        const auto start = Clock::now();
+        auto start = Clock::now();
         for (const sjis::Bytes& item : pattern)
             printed += !print::MenuTextCheck(item, print::Mode::Print, context).text.empty();
         times.push_back(msSince(start));
         if (k == 0)
             std::fprintf(stderr, "item texts: %zu of %zu items printed\n", printed, pattern.size());
+
+        request.first();
+        request.moveToId(id);
+        start = Clock::now();
+        const print::PagePlan plan =
+            print::planPage(layout, print::CalibrationSet{}, std::nullopt, context);
+        plans.push_back(msSince(start));
+        if (k == 0)
+            std::fprintf(stderr, "page plan: %zu texts\n", plan.texts.size());
     }
-    return median(times);
+    return {median(times), median(plans)};
 }
 
 } // namespace
@@ -566,7 +589,7 @@ int main(int argc, char** argv) {
         const bool postalMeasured = measurePostal(dir.path(), o.runs, postal);
         const NameFigures names = measureNames(dir.path(), o.runs);
         const TabStripFigures tabStrip = measureTabStrip(o.runs);
-        const double itemTexts = measureItemTexts(file, o.runs);
+        const PrintFigures printing = measurePrint(file, o.runs);
         std::printf("open and first show: %.1f ms\n", median(f.open));
         std::printf("walk list 降順 reading 請求額: %.1f ms\n", median(f.walk));
         std::printf("same walk through SQLite alone: %.1f ms\n", median(f.rawWalk));
@@ -582,7 +605,8 @@ int main(int argc, char** argv) {
         std::printf("tab strip of 1200 month tabs unchanged: %.2f ms\n", tabStrip.same);
         std::printf("item list rebuild 20000 items: %.1f ms\n", names.rebuild);
         std::printf("name dialog open 20000 items: %.1f ms\n", names.open);
-        std::printf("item texts, 240 items, print mode: %.2f ms\n", itemTexts);
+        std::printf("item texts, 240 items, print mode: %.2f ms\n", printing.itemTexts);
+        std::printf("page plan of one statement: %.2f ms\n", printing.pagePlan);
         if (postalMeasured) {
             std::printf("postal scan 札幌市中央区大通西１０丁目: %.1f ms\n", postal.scan);
             std::printf("postal scan whole file 与那国町与那国: %.1f ms\n", postal.wholeScan);
