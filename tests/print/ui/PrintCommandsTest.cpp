@@ -126,6 +126,7 @@ void PrintCommandsTest::theMenuShowsOneCommandPerPattern() {
     print::writeNameList(f.dir.path(), {{sjis::lit("納品書"), 2},
                                         {sjis::lit("新規追加"), 9},
                                         {sjis::lit("請求書"), 1},
+                                        {sjis::lit("幻"), 7},
                                         {sjis::lit("新規追加"), 4}});
     f.start();
     QStringList shown;
@@ -134,7 +135,16 @@ void PrintCommandsTest::theMenuShowsOneCommandPerPattern() {
         if (a->isVisible())
             shown << QString("%1:%2").arg(k).arg(a->text());
     }
-    QCOMPARE(shown, (QStringList{q("1:納品書印刷"), q("3:請求書印刷")}));
+    QCOMPARE(shown, (QStringList{q("1:納品書印刷"), q("3:請求書印刷"), q("4:幻印刷")}));
+
+    // A number with no pattern behind it: the data layer's message, no printer dialog.
+    auto chooser = std::make_unique<PdfChooser>();
+    PdfChooser* dialog = chooser.get();
+    f.form->printCommands()->setPrinterChooser(std::move(chooser));
+    f.trigger("PrintItem4");
+    QCOMPARE(dialog->shown, 0);
+    QCOMPARE(int(f.prompts.errors.size()), 1);
+    QVERIFY(QString::fromStdString(f.prompts.errors[0]).contains("7"));
 }
 
 void PrintCommandsTest::itemsLandWhereTheCalibrationPutsThem() {
