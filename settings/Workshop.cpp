@@ -87,6 +87,12 @@ void Workshop::readAtStart(const std::filesystem::path& dir, Prompts& prompts) {
         classes = l->list();
 }
 
+void Workshop::readCompanyLines(const std::filesystem::path& dir, Prompts& prompts) {
+    if (auto l = reader(dir, prompts)(files::User))
+        for (size_t i = 0; i < company_.size(); ++i)
+            company_[i] = l->line(i + 1);
+}
+
 void Workshop::readPickLists(const std::filesystem::path& dir, Prompts& prompts) {
     const auto read = reader(dir, prompts);
     if (auto l = read(files::Title))

@@ -37,6 +37,9 @@ public:
     void keepLabourRate(int32_t yenPerHour) { labourRate_ = yenPerHour; }
     void keepTaxPercent(int32_t percent) { taxPercent_ = percent; }
     void keepCompanyLines(const std::array<sjis::Bytes, 7>& lines) { company_ = lines; }
+    // The company lines as User.INI holds them, for code without the 自社情報 dialog (the
+    // window's dialog reads the file itself and hands over what it shows).
+    void readCompanyLines(const std::filesystem::path& dataDirectory, Prompts& prompts);
 
     // ---- the words the workshop may rename (defaults until their files say otherwise)
     struct Words {

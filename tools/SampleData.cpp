@@ -768,8 +768,9 @@ void makeExpenseNames(store::Database& db) {
     tx.commit();
 }
 
-bool makeDemoDirectory(const std::filesystem::path& dir, int count, unsigned seed,
-                       year_month_day until) {
+bool makeDemoDirectory(
+    const std::filesystem::path& dir, int count, unsigned seed, year_month_day until,
+    const std::function<void(store::Database&, const std::filesystem::path&)>& more) {
     std::filesystem::create_directories(dir);
     const std::filesystem::path database = dir / files::Database;
     if (std::filesystem::exists(database))
@@ -783,6 +784,8 @@ bool makeDemoDirectory(const std::filesystem::path& dir, int count, unsigned see
         makeItemMaster(*db);
         makeExpenseNames(*db);
         makeStatements(*db, count, seed, until, DemoMonthsOfHistory);
+        if (more)
+            more(*db, dir);
     }
     writeSettingsFiles(dir);
     std::filesystem::rename(building, database);

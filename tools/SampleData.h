@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,10 @@ void makeExpenseNames(store::Database& db);
 // yet, writes the settings files, the item master, the expense names and `count`
 // statements over the DemoMonthsOfHistory months up to `until`. Returns false (and touches nothing)
 // when the database is already there, so that a second run keeps whatever was changed since.
-bool makeDemoDirectory(const std::filesystem::path& dir, int count, unsigned seed,
-                       std::chrono::year_month_day until);
+// `more` adds what else the demo holds (the print patterns) to the database before it is
+// moved into place.
+bool makeDemoDirectory(
+    const std::filesystem::path& dir, int count, unsigned seed, std::chrono::year_month_day until,
+    const std::function<void(store::Database&, const std::filesystem::path&)>& more = {});
 
 } // namespace torvane::sample

@@ -1,11 +1,16 @@
 // torvane-make-demo DIR [COUNT]: a data directory to try the program with.
 //
 // Makes DIR when missing and, when it has no database yet, fills it with a workshop's
-// settings files, item master, expense names and COUNT statements (40 unless told), the
-// newest of them received today. A directory that already has its database is left as it
-// is, so that running this again keeps what was changed in the program.
+// settings files, item master, expense names, COUNT statements (40 unless told), the
+// newest of them received today, and two print patterns with their form images. A directory that
+// already has its database is left as it is, so that running this again keeps what was changed in
+// the program.
 
+#include "print/render/PageRenderer.h"
+#include "tools/DemoForms.h"
 #include "tools/SampleData.h"
+
+#include <QGuiApplication>
 
 #include <chrono>
 #include <cstdio>
@@ -46,8 +51,13 @@ int main(int argc, char** argv) {
             return usage();
         count = static_cast<int>(n);
     }
+    // The form images are drawn with the program's fonts; no screen is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     try {
-        if (torvane::sample::makeDemoDirectory(dir, count, DemoSeed, today()))
+        if (torvane::sample::makeDemoDirectory(dir, count, DemoSeed, today(),
+                                               torvane::sample::makeDemoPatterns))
             std::printf("%s: %d statements written\n", dir.c_str(), count);
         else
             std::printf("%s already has a database; left as it is\n", dir.c_str());

@@ -8,6 +8,7 @@
 #include "print/PrintRun.h"
 #include "print/render/FormImage.h"
 #include "print/render/PageRenderer.h"
+#include "print/render/PdfOutput.h"
 #include "print/ui/PrinterOutput.h"
 #include "settings/Workshop.h"
 #include "store/Table.h"
@@ -124,14 +125,27 @@ void PrintCommands::print(const print::Pattern& pattern) {
             prompts_.error(read.error.toStdString());
         background = read.image;
     }
-    PrinterOutput output(printer, background, sjis::toQString(face_), prompts_);
+    const QString face = sjis::toQString(face_);
+    std::unique_ptr<print::PrintOutput> output;
+    print::render::PdfOutput* pdf = nullptr;
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        auto file = std::make_unique<print::render::PdfOutput>(printer.outputFileName(), pattern,
+                                                               background, face);
+        pdf = file.get();
+        output = std::move(file);
+    } else {
+        output = std::make_unique<PrinterOutput>(printer, background, face, prompts_);
+    }
     const print::CalibrationSet& set =
-        calibration_.set(calibration_.choose(multiPrinter_, output.printerName()));
+        calibration_.set(calibration_.choose(multiPrinter_, output->printerName()));
     const print::TableFields fields(list_);
     const print::ItemContext context{fields, workshop_, pattern.dates, &prompts_};
     ui::guarded([&] {
-        print::printStatements(list_, pattern, set, background.isNull() ? std::nullopt : image,
-                               print::printEvaluator(context), output);
+        const print::RunResult run =
+            print::printStatements(list_, pattern, set, background.isNull() ? std::nullopt : image,
+                                   print::printEvaluator(context), *output);
+        if (run.failed && pdf)
+            prompts_.error(pdf->error().toStdString());
     });
 }
 

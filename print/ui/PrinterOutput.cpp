@@ -11,8 +11,7 @@ PrinterOutput::PrinterOutput(QPrinter& printer, QImage background, QString face,
     : printer_(printer)
     , background_(std::move(background))
     , face_(std::move(face))
-    , prompts_(prompts)
-    , toFile_(printer.outputFormat() == QPrinter::PdfFormat) {}
+    , prompts_(prompts) {}
 
 PrinterOutput::~PrinterOutput() {
     if (painter_.isActive())
@@ -28,27 +27,14 @@ bool PrinterOutput::fail() {
         printer_.abort();
         painter_.end();
     }
-    const QString where = toFile_ ? printer_.outputFileName() : printer_.printerName();
-    prompts_.error("印刷できませんでした。\n" + where.toStdString());
+    prompts_.error("印刷できませんでした。\n" + printer_.printerName().toStdString());
     return false;
 }
 
 bool PrinterOutput::printPage(const print::PagePlan& plan) {
-    if (toFile_ && painter_.isActive()) {
-        if (!printer_.newPage())
-            return fail();
-    } else if (!painter_.begin(&printer_)) {
+    if (!painter_.begin(&printer_))
         return fail();
-    }
     print::render::drawPage(painter_, plan, plan.background ? background_ : QImage(), face_);
-    if (toFile_)
-        return true;
-    return painter_.end() || fail();
-}
-
-bool PrinterOutput::finish() {
-    if (!painter_.isActive())
-        return true;
     return painter_.end() || fail();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// Printed statements onto a QPrinter: a printer of the system, one job per statement, or
-// a PDF file, every statement a page of the same file (separate jobs would each write the
-// file anew and keep only the last statement).
+// Printed statements onto a printer of the system, one job per statement. (A PDF file
+// chosen in the printer dialog goes through print::render::PdfOutput instead: every
+// statement a page of one file.)
 
 #include "common/Prompts.h"
 #include "print/PrintRun.h"
@@ -23,7 +23,6 @@ public:
 
     sjis::Bytes printerName() const override;
     bool printPage(const print::PagePlan& plan) override;
-    bool finish() override;
 
 private:
     bool fail();
@@ -33,7 +32,6 @@ private:
     QString face_;
     Prompts& prompts_;
     QPainter painter_;
-    bool toFile_ = false;
 };
 
 // Sets a printer up for fixed-form printing: 360 dpi, the origin at the paper's corner,
