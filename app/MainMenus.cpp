@@ -39,6 +39,7 @@ MainMenus buildMainMenus(QMenuBar& bar) {
     file->addSeparator();
     for (size_t i = 0; i < m.print.size(); ++i)
         m.print[i] = add(file, QString("PrintItem%1").arg(i + 1), "定型印刷");
+    m.pdf = add(file, "PdfItem", "PDF出力...", {}, true);
     file->addSeparator();
     m.exit = add(file, "ExitItem", "終了(&X)", {}, true);
 

@@ -15,6 +15,7 @@ namespace torvane {
 
 struct MainMenus {
     std::array<QAction*, 10> print{}; // the ten "定型印刷" entries
+    QAction* pdf = nullptr;           // PDF出力: a statement as a PDF file
     QAction* exit = nullptr;
     QAction* reception = nullptr; // 名称変更 → 受付番号: the optional fields (checkable)
     QAction* checkInDate = nullptr;

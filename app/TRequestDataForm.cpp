@@ -185,7 +185,7 @@ TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::D
     connect(action("RateItem"), &QAction::triggered, dialogs_->rate, &QDialog::exec);
     connect(action("ZeiItem"), &QAction::triggered, dialogs_->tax, &QDialog::exec);
     printCommands_ = new print_ui::PrintCommands(dataDir_, db_, *list_, workshop_, prompts_,
-                                                 printActions_, this);
+                                                 printActions_, pdfAction_, this);
 
     restorePos_ = new TRestorePos(this);
     restorePos_->KeyName = "Torvane";
@@ -276,6 +276,7 @@ QAction* TRequestDataForm::action(const QString& objectName) const {
 void TRequestDataForm::buildMenus() {
     const MainMenus m = buildMainMenus(*menuBar());
     printActions_ = m.print;
+    pdfAction_ = m.pdf;
     connect(m.exit, &QAction::triggered, this, &QWidget::close);
     receptionAction_ = m.reception;
     connect(receptionAction_, &QAction::triggered, this, [this] { toggleOptionalFields(); });

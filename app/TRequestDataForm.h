@@ -195,6 +195,7 @@ private:
     QAction* periodBackupAction_ = nullptr;
     std::array<QAction*, 6> settleActions_{};
     std::array<QAction*, 10> printActions_{};
+    QAction* pdfAction_ = nullptr;
     QAction* viewerAction_ = nullptr;
     QAction* viewerSeparator_ = nullptr;
     QComboBox* filterCombo_ = nullptr;

@@ -8,12 +8,16 @@
 #include "print/PrintRun.h"
 #include "print/render/FormImage.h"
 #include "print/render/PageRenderer.h"
+#include "print/render/PdfExport.h"
 #include "print/render/PdfOutput.h"
 #include "print/ui/PrinterOutput.h"
 #include "settings/Workshop.h"
 #include "store/Table.h"
 
 #include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -29,12 +33,29 @@ public:
     }
 };
 
+class DialogPdfChoices final : public PdfChoices {
+public:
+    std::optional<int> pattern(const QStringList& names, QWidget* parent) override {
+        bool ok = false;
+        const QString picked =
+            QInputDialog::getItem(parent, QString::fromUtf8("PDF出力"),
+                                  QString::fromUtf8("印刷パターン："), names, 0, false, &ok);
+        if (!ok)
+            return std::nullopt;
+        return static_cast<int>(names.indexOf(picked));
+    }
+    QString file(const QString& suggested, QWidget* parent) override {
+        return QFileDialog::getSaveFileName(parent, QString::fromUtf8("PDF出力"), suggested,
+                                            QString::fromUtf8("PDFファイル (*.pdf)"));
+    }
+};
+
 } // namespace
 
 PrintCommands::PrintCommands(std::filesystem::path dataDirectory, store::Database& db,
                              store::Table& list, const Workshop& workshop, Prompts& prompts,
                              const std::array<QAction*, print::PrintCommandCount>& actions,
-                             QWidget* window)
+                             QAction* pdfAction, QWidget* window)
     : QObject(window)
     , dataDir_(std::move(dataDirectory))
     , db_(db)
@@ -43,7 +64,9 @@ PrintCommands::PrintCommands(std::filesystem::path dataDirectory, store::Databas
     , prompts_(prompts)
     , actions_(actions)
     , window_(window)
-    , chooser_(std::make_unique<DialogChooser>()) {
+    , chooser_(std::make_unique<DialogChooser>())
+    , pdfChoices_(std::make_unique<DialogPdfChoices>())
+    , pdfFolder_(QString::fromStdString(dataDir_.string())) {
     try {
         calibration_ = print::CalibrationSets::read(dataDir_);
     } catch (const FileError& e) {
@@ -52,6 +75,7 @@ PrintCommands::PrintCommands(std::filesystem::path dataDirectory, store::Databas
     for (int k = 1; k <= print::PrintCommandCount; ++k)
         connect(actions_[static_cast<size_t>(k - 1)], &QAction::triggered, this,
                 [this, k] { CallPrint(k); });
+    connect(pdfAction, &QAction::triggered, this, &PrintCommands::exportPdf);
     PrintSet();
 }
 
@@ -59,6 +83,10 @@ PrintCommands::~PrintCommands() = default;
 
 void PrintCommands::setPrinterChooser(std::unique_ptr<PrinterChooser> chooser) {
     chooser_ = std::move(chooser);
+}
+
+void PrintCommands::setPdfChoices(std::unique_ptr<PdfChoices> choices) {
+    pdfChoices_ = std::move(choices);
 }
 
 void PrintCommands::PrintSet() {
@@ -146,6 +174,47 @@ void PrintCommands::print(const print::Pattern& pattern) {
                                    print::printEvaluator(context), *output);
         if (run.failed && pdf)
             prompts_.error(pdf->error().toStdString());
+    });
+}
+
+void PrintCommands::exportPdf() {
+    std::vector<print::PrintName> list;
+    try {
+        list = print::readNameList(dataDir_);
+    } catch (const FileError& e) {
+        prompts_.error(e.what());
+    }
+    // Every named pattern of the list, the add-new entry left out.
+    std::vector<int> numbers;
+    QStringList names;
+    for (size_t i = 0; i + 1 < list.size(); ++i) {
+        if (list[i].name.empty() || print::isAddNew(list[i]))
+            continue;
+        numbers.push_back(list[i].number);
+        names << sjis::toQString(list[i].name);
+    }
+    if (names.isEmpty()) {
+        prompts_.error("印刷パターンがありません。「印刷設定」でパターンを作ってください。");
+        return;
+    }
+    const std::optional<int> picked = pdfChoices_->pattern(names, window_);
+    if (!picked || *picked < 0 || *picked >= static_cast<int>(numbers.size()))
+        return;
+    const QString suggested =
+        pdfFolder_ + '/' + QString::fromStdString(print::render::defaultPdfName(list_));
+    QString file = pdfChoices_->file(suggested, window_);
+    if (file.isEmpty())
+        return;
+    if (!file.endsWith(".pdf", Qt::CaseInsensitive))
+        file += ".pdf";
+    pdfFolder_ = QFileInfo(file).absolutePath();
+    ui::guarded([&] {
+        makeEditorReady();
+        const print::render::PdfResult r = print::render::exportPdf(
+            dataDir_, *tables_, list_, workshop_, &prompts_,
+            {numbers[static_cast<size_t>(*picked)], false, file.toStdString()});
+        for (const std::string& m : r.messages)
+            prompts_.error(m);
     });
 }
 

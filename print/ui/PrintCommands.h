@@ -10,10 +10,13 @@
 #include "print/PrintPattern.h"
 
 #include <QObject>
+#include <QString>
+#include <QStringList>
 
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QPrinter;
@@ -38,18 +41,32 @@ public:
     virtual bool choose(QPrinter& printer, QWidget* parent) = 0;
 };
 
+// The choices of the PDF command; the tests script them.
+class PdfChoices {
+public:
+    virtual ~PdfChoices() = default;
+    // The pattern to print with, as an index into `names`; nothing: cancelled.
+    virtual std::optional<int> pattern(const QStringList& names, QWidget* parent) = 0;
+    // The file to write, offered under `suggested`; empty: cancelled.
+    virtual QString file(const QString& suggested, QWidget* parent) = 0;
+};
+
 class PrintCommands : public QObject {
     Q_OBJECT
 public:
     PrintCommands(std::filesystem::path dataDirectory, store::Database& db, store::Table& list,
                   const Workshop& workshop, Prompts& prompts,
-                  const std::array<QAction*, print::PrintCommandCount>& actions, QWidget* window);
+                  const std::array<QAction*, print::PrintCommandCount>& actions, QAction* pdfAction,
+                  QWidget* window);
     ~PrintCommands() override;
 
     // Rebuilds the ten commands from the print-name list.
     void PrintSet();
     // Prints with the pattern of command k (1..10).
     void CallPrint(int k);
+    // PDF出力: the current statement with a pattern the user picks, into a file the user
+    // names, without a printer.
+    void exportPdf();
 
     // The first idle moment: several printers turn multi-printer mode on for the run;
     // RePrintMode.INI "FirstStart" makes the pattern tables ready at once.
@@ -66,6 +83,7 @@ public:
     print::CalibrationSets& calibration() { return calibration_; }
 
     void setPrinterChooser(std::unique_ptr<PrinterChooser> chooser);
+    void setPdfChoices(std::unique_ptr<PdfChoices> choices);
     const std::array<print::PrintCommand, print::PrintCommandCount>& commands() const {
         return commands_;
     }
@@ -86,6 +104,8 @@ private:
     std::unique_ptr<print::PatternTables> tables_;
     sjis::Bytes face_;
     std::unique_ptr<PrinterChooser> chooser_;
+    std::unique_ptr<PdfChoices> pdfChoices_;
+    QString pdfFolder_; // where the last PDF went, for the next one
 };
 
 } // namespace print_ui

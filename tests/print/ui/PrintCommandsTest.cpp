@@ -33,6 +33,22 @@ struct PdfChooser : print_ui::PrinterChooser {
     }
 };
 
+// The PDF command's choices: a pattern by index and a file, or cancelled.
+struct ScriptedPdf : print_ui::PdfChoices {
+    std::optional<int> index = 0;
+    QString answer;
+    QStringList offered;
+    QString suggested;
+    std::optional<int> pattern(const QStringList& names, QWidget*) override {
+        offered = names;
+        return index;
+    }
+    QString file(const QString& s, QWidget*) override {
+        suggested = s;
+        return answer;
+    }
+};
+
 struct Word {
     QString text;
     double xMin;
@@ -116,6 +132,7 @@ private slots:
     void itemsLandWhereTheCalibrationPutsThem();
     void aCancelledDialogPrintsAndMovesNothing();
     void aContinuousPatternPrintsTheListAndAsksEachTime();
+    void thePdfCommandWritesTheCurrentStatementWithThePickedPattern();
 };
 
 void PrintCommandsTest::theMenuShowsOneCommandPerPattern() {
@@ -221,6 +238,39 @@ void PrintCommandsTest::aContinuousPatternPrintsTheListAndAsksEachTime() {
     QCOMPARE(texts.size(), 5);
     // The list stands on its last statement.
     QVERIFY(f.form->statements().recNo() == f.form->statements().recordCount());
+}
+
+void PrintCommandsTest::thePdfCommandWritesTheCurrentStatementWithThePickedPattern() {
+    Fixture f;
+    f.db = store::Database::open(f.dir / files::Database);
+    addPattern(*f.db, "請求書", false, {{1, "氏名", 100, 200}});
+    addPattern(*f.db, "控え", false, {{1, "@控え", 100, 200}, {2, "請求額", 100, 300}});
+    addStatements(*f.db, {{"山田", 54890}});
+    print::writeNameList(
+        f.dir.path(),
+        {{sjis::lit("請求書"), 1}, {sjis::lit("控え"), 2}, {sjis::lit("新規追加"), 3}});
+    f.start();
+    f.form->statements().first();
+    auto script = std::make_unique<ScriptedPdf>();
+    ScriptedPdf* pdf = script.get();
+    pdf->index = 1;
+    pdf->answer = QString::fromStdString((f.dir / "控え").string()); // ".pdf" is added
+    f.form->printCommands()->setPdfChoices(std::move(script));
+
+    f.trigger("PdfItem");
+    QCOMPARE(pdf->offered, (QStringList{q("請求書"), q("控え")}));
+    QVERIFY2(pdf->suggested.endsWith(q("/山田_54890円.pdf")), qPrintable(pdf->suggested));
+    QVERIFY(f.prompts.errors.empty());
+    QStringList texts;
+    for (const Word& w : words(pdf->answer + ".pdf"))
+        texts << w.text;
+    QCOMPARE(texts, (QStringList{q("控え"), "54890"}));
+
+    // Cancelled at the file: nothing written.
+    pdf->answer.clear();
+    std::filesystem::remove(f.dir / "控え.pdf");
+    f.trigger("PdfItem");
+    QVERIFY(!std::filesystem::exists(f.dir / "控え.pdf"));
 }
 
 QTEST_MAIN(PrintCommandsTest)
