@@ -1,5 +1,6 @@
 // torvane-bench [--count N] [--runs R]: how fast the statement list is with N statements,
-// the item texts and the page plan of a print pattern, and the postal codes with Japan Post's national file.
+// the item texts and the page plan of a print pattern, and the postal codes with Japan Post's
+// national file.
 //
 // Makes a data directory of N sample statements in a temporary folder, then measures the
 // work a user waits for, R times each, and prints the median of each measurement on a
@@ -16,6 +17,9 @@
 #include "listing/MonthTabs.h"
 #include "print/ItemText.h"
 #include "print/PagePlan.h"
+#include "print/PrintPattern.h"
+#include "print/render/PageRenderer.h"
+#include "print/render/PdfExport.h"
 #include "settings/Workshop.h"
 #include "statement/NameEntry.h"
 #include "statement/SaveSteps.h"
@@ -23,6 +27,7 @@
 #include "statement/ui/TFormDlg.h"
 #include "store/Database.h"
 #include "store/Table.h"
+#include "tools/DemoForms.h"
 #include "tools/SampleData.h"
 
 #include <QApplication>
@@ -551,6 +556,106 @@ PrintFigures measurePrint(const std::filesystem::path& file, int runs) {
     return {median(times), median(plans)};
 }
 
+struct PdfFigures {
+    double single = 0;       // ms for one statement
+    double perStatement = 0; // ms a statement in a continuous run
+    int statements = 0;
+    double peakMb = 0; // the peak resident memory of the continuous run
+};
+
+// The peak resident memory since the last reset, in MB (Linux keeps it per process and
+// lets it be reset, so that one measurement is not hidden by an earlier one).
+void resetPeakMemory() {
+    std::FILE* f = std::fopen("/proc/self/clear_refs", "w");
+    if (f) {
+        std::fputs("5", f);
+        std::fclose(f);
+    }
+}
+
+double peakMemoryMb() {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f)
+        return 0;
+    char line[256];
+    double kb = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, "VmHWM:", 6) == 0)
+            kb = std::atof(line + 6);
+    std::fclose(f);
+    return kb / 1024;
+}
+
+// Printing to PDF: a workshop of 1,000 statements with the demo's patterns and form
+// images, plus a pattern of 240 filled items over the repair form's image. One statement,
+// then the whole list as one continuous run.
+PdfFigures measurePdf(const std::filesystem::path& dir, int runs) {
+    const std::filesystem::path folder = dir / "pdf";
+    std::filesystem::create_directories(folder);
+    auto db = store::Database::open(folder / "zedaviz.sqlite3");
+    sample::makeExpenseNames(*db);
+    sample::makeStatements(*db, 1000, 7);
+    sample::makeDemoPatterns(*db, folder);
+    print::PatternTables tables(*db);
+    const int full = tables.patternCount() + 1;
+    tables.topUp(full);
+    const std::vector<sjis::Bytes> items = fullPattern();
+    tables.layout().edit();
+    tables.layout().setText("印刷フォーム", sjis::lit("修理明細書"));
+    for (size_t n = 0; n < items.size(); ++n)
+        tables.layout().setText("項目" + std::to_string(n + 1), items[n]);
+    tables.layout().post();
+    for (store::Table* t : {&tables.positionsX(), &tables.positionsY(), &tables.sizes()}) {
+        t->edit();
+        for (size_t n = 0; n < items.size(); ++n) {
+            const std::string k = std::to_string(n + 1);
+            if (t == &tables.positionsX())
+                t->setInteger("Ｘ座標" + k, 40 + int64_t(n % 6) * 120);
+            else if (t == &tables.positionsY())
+                t->setInteger("Ｙ座標" + k, 40 + int64_t(n / 6) * 26);
+            else
+                t->setInteger("サイズ" + k, n % 3 ? 10 : 12);
+        }
+        t->post();
+    }
+
+    Workshop workshop;
+    SilentPrompts prompts;
+    workshop.readAtStart(folder, prompts);
+    workshop.readCompanyLines(folder, prompts);
+    workshop.readExpenseList(*db);
+    store::Table list(*db, "Request");
+    list.setIndexName("降順");
+    list.first();
+    while (!list.eof() && list.text("出庫日").empty())
+        list.next();
+    const int64_t id = list.currentId();
+
+    PdfFigures figures;
+    std::vector<double> single;
+    for (int k = 0; k < std::max(runs, 5); ++k) {
+        list.moveToId(id);
+        const auto start = Clock::now();
+        const auto r = print::render::exportPdf(folder, tables, list, workshop, nullptr,
+                                                {full, false, folder / "one.pdf"});
+        single.push_back(msSince(start));
+        if (!r.written)
+            throw std::runtime_error("PDF not written");
+    }
+    figures.single = median(single);
+
+    resetPeakMemory();
+    const auto start = Clock::now();
+    const auto r = print::render::exportPdf(folder, tables, list, workshop, nullptr,
+                                            {full, true, folder / "all.pdf"});
+    figures.statements = r.pages;
+    figures.perStatement = r.pages ? msSince(start) / r.pages : 0;
+    figures.peakMb = peakMemoryMb();
+    std::fprintf(stderr, "pdf: %d pages, %.0f MB\n", r.pages,
+                 double(std::filesystem::file_size(folder / "all.pdf")) / (1024 * 1024));
+    return figures;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -590,6 +695,8 @@ int main(int argc, char** argv) {
         const NameFigures names = measureNames(dir.path(), o.runs);
         const TabStripFigures tabStrip = measureTabStrip(o.runs);
         const PrintFigures printing = measurePrint(file, o.runs);
+        print::render::registerJapaneseFaces();
+        const PdfFigures pdf = measurePdf(dir.path(), o.runs);
         std::printf("open and first show: %.1f ms\n", median(f.open));
         std::printf("walk list 降順 reading 請求額: %.1f ms\n", median(f.walk));
         std::printf("same walk through SQLite alone: %.1f ms\n", median(f.rawWalk));
@@ -607,6 +714,10 @@ int main(int argc, char** argv) {
         std::printf("name dialog open 20000 items: %.1f ms\n", names.open);
         std::printf("item texts, 240 items, print mode: %.2f ms\n", printing.itemTexts);
         std::printf("page plan of one statement: %.2f ms\n", printing.pagePlan);
+        std::printf("PDF of one statement, 240 items and form image: %.1f ms\n", pdf.single);
+        std::printf("PDF continuous, %d statements: %.1f ms a statement\n", pdf.statements,
+                    pdf.perStatement);
+        std::printf("peak memory of the continuous PDF: %.1f MB\n", pdf.peakMb);
         if (postalMeasured) {
             std::printf("postal scan 札幌市中央区大通西１０丁目: %.1f ms\n", postal.scan);
             std::printf("postal scan whole file 与那国町与那国: %.1f ms\n", postal.wholeScan);
