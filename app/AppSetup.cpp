@@ -1,9 +1,9 @@
 #include "app/AppSetup.h"
 
 #include "app/DialogWatch.h"
+#include "print/render/PageRenderer.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -25,11 +25,7 @@ void setUp() {
     QApplication::setApplicationName("Torvane");
     QApplication::setApplicationVersion("0.1.0");
     // The faces the workshop's forms name, on the Japanese fonts this system has.
-    QFont::insertSubstitution(QString::fromUtf8("ＭＳ 明朝"), "IPAMincho");
-    QFont::insertSubstitution(QString::fromUtf8("ＭＳ Ｐ明朝"), "IPAPMincho");
-    QFont::insertSubstitution(QString::fromUtf8("ＭＳ ゴシック"), "IPAGothic");
-    QFont::insertSubstitution(QString::fromUtf8("ＭＳ Ｐゴシック"), "IPAPGothic");
-    QFont::insertSubstitution(QString::fromUtf8("ＪＳゴシック"), "IPAGothic");
+    print::render::registerJapaneseFaces();
     // Without the translation Qt's texts stay English; the program runs all the same.
     loadQtTranslations();
     qApp->installEventFilter(new DialogWatch(qApp));
