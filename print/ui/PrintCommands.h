@@ -8,6 +8,8 @@
 #include "print/Calibration.h"
 #include "print/PrintNames.h"
 #include "print/PrintPattern.h"
+#include "print/ui/PdfChoices.h"
+#include "print/ui/PrinterChooser.h"
 
 #include <QObject>
 #include <QString>
@@ -32,24 +34,6 @@ class Table;
 } // namespace store
 
 namespace print_ui {
-
-// The printer setup dialog; the tests script it.
-class PrinterChooser {
-public:
-    virtual ~PrinterChooser() = default;
-    // Lets the user choose the printer (or a PDF file) and its paper; false: cancelled.
-    virtual bool choose(QPrinter& printer, QWidget* parent) = 0;
-};
-
-// The choices of the PDF command; the tests script them.
-class PdfChoices {
-public:
-    virtual ~PdfChoices() = default;
-    // The pattern to print with, as an index into `names`; nothing: cancelled.
-    virtual std::optional<int> pattern(const QStringList& names, QWidget* parent) = 0;
-    // The file to write, offered under `suggested`; empty: cancelled.
-    virtual QString file(const QString& suggested, QWidget* parent) = 0;
-};
 
 class PrintCommands : public QObject {
     Q_OBJECT
