@@ -121,6 +121,11 @@ TEST_F(Demo, EveryItemOfEveryPatternLandsWhereThePlanPutsIt) {
             EXPECT_NE(at, found.end()) << pattern << ": " << first.toStdString() << " at "
                                        << t.x.value() << ", " << t.y.value();
         }
+        // The text is in a Japanese face embedded in the file.
+        const QString fonts = run("pdffonts", {QString::fromStdString(file.string())});
+        EXPECT_TRUE(
+            fonts.contains(QRegularExpression("IPA\\w*Gothic\\s+CID TrueType\\s+\\S+\\s+yes")))
+            << fonts.toStdString();
         // The form's image fills the page.
         const QString images = run("pdfimages", {"-list", QString::fromStdString(file.string())});
         EXPECT_TRUE(images.contains("1590  2250")) << images.toStdString();
