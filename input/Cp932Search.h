@@ -4,9 +4,9 @@
 // trail byte of a double-byte character (「ア」 is 0x83 0x41, and 0x41 is also "A").
 
 #include "common/Sjis.h"
+#include "common/WholeChars.h"
 
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 namespace torvane::input::cp932 {
@@ -22,18 +22,7 @@ inline size_t charLength(std::string_view text, size_t at) {
 inline size_t find(std::string_view text, std::string_view needle, size_t from = 0) {
     if (needle.empty())
         return from <= text.size() ? from : std::string_view::npos;
-    for (size_t i = from; i + needle.size() <= text.size(); i += charLength(text, i)) {
-        if (text[i] != needle[0] || std::memcmp(text.data() + i, needle.data(), needle.size()) != 0)
-            continue;
-        // The match must end on a character boundary too: a needle ending in a lone lead
-        // byte is no match for the first half of a character.
-        size_t end = i;
-        while (end < i + needle.size())
-            end += charLength(text, end);
-        if (end == i + needle.size())
-            return i;
-    }
-    return std::string_view::npos;
+    return wholechars::find(text, needle, from, charLength);
 }
 
 inline bool contains(std::string_view text, std::string_view needle) {

@@ -1,5 +1,7 @@
 #include "print/ItemChars.h"
 
+#include "common/WholeChars.h"
+
 #include <limits>
 
 namespace torvane::print::chars {
@@ -18,18 +20,7 @@ sjis::Bytes mask(std::string_view text) {
 size_t find(std::string_view text, std::string_view needle, size_t from) noexcept {
     if (needle.empty())
         return std::string_view::npos;
-    for (size_t i = from; i < text.size(); i += charLength(text, i)) {
-        if (text.compare(i, needle.size(), needle) != 0)
-            continue;
-        // The match must end where a character ends too: a needle whose last byte is a
-        // lone lead byte does not match half of a character.
-        size_t end = i;
-        while (end < i + needle.size())
-            end += charLength(text, end);
-        if (end == i + needle.size())
-            return i;
-    }
-    return std::string_view::npos;
+    return wholechars::find(text, needle, from, charLength);
 }
 
 bool endsWith(std::string_view text, std::string_view needle) noexcept {
