@@ -10,6 +10,7 @@
 #include "print/PrintPattern.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <array>
 #include <filesystem>
@@ -66,9 +67,15 @@ public:
     print::CalibrationSets& calibration() { return calibration_; }
 
     void setPrinterChooser(std::unique_ptr<PrinterChooser> chooser);
+    // The printer dialog of every print: the commands' and the calibration sheet's.
+    PrinterChooser& printerChooser() const { return *chooser_; }
     const std::array<print::PrintCommand, print::PrintCommandCount>& commands() const {
         return commands_;
     }
+
+signals:
+    // Multi-printer mode was set, with the system's printers at that moment.
+    void multiPrinterSet(const QStringList& printers);
 
 private:
     void print(const print::Pattern& pattern);
