@@ -4,6 +4,10 @@
 #include "input/ui/TPostForm.h"
 #include "listing/ui/TFilterDlg.h"
 #include "listing/ui/TMSetDlg.h"
+#include "print/ui/PrintCommands.h"
+#include "print/ui/TInDTLenForm.h"
+#include "print/ui/TPrintSlctDlg.h"
+#include "print/ui/TToolEditForm.h"
 #include "settings/ui/TRateSetForm.h"
 #include "settings/ui/TUserSetForm.h"
 #include "settings/ui/TZeiSetForm.h"
@@ -17,7 +21,8 @@
 namespace torvane {
 
 MainDialogs::MainDialogs(QWidget* window, const std::filesystem::path& dir, store::Database& db,
-                         store::Table& itemMaster, Prompts& prompts, Workshop& workshop)
+                         store::Table& itemMaster, Prompts& prompts, Workshop& workshop,
+                         print_ui::PrintCommands& printCommands)
     : rate(new TRateSetForm(dir, prompts, window))
     , company(new TUserSetForm(dir, prompts, window))
     , tax(new TZeiSetForm(dir, prompts, window))
@@ -30,7 +35,15 @@ MainDialogs::MainDialogs(QWidget* window, const std::filesystem::path& dir, stor
     , filter(new TFilterDlg(dir, prompts, *date, window))
     , specialService(new TSpServDlg(window))
     , service(new TServDlg(window))
-    , discounts(std::make_unique<DiscountDialogsUi>(*service, *specialService, prompts)) {
+    , discounts(std::make_unique<DiscountDialogsUi>(*service, *specialService, prompts))
+    , printOrder(new TPrintSlctDlg(dir, prompts, window))
+    , calibration(new TToolEditForm(
+          dir, printCommands.calibration(),
+          [&printCommands]() -> print_ui::PrinterChooser& {
+              return printCommands.printerChooser();
+          },
+          prompts, window))
+    , digitLength(new TInDTLenForm(db, window)) {
     const auto keepRate = [this, &workshop] { workshop.keepLabourRate(rate->rate()); };
     const auto keepTax = [this, &workshop] { workshop.keepTaxPercent(tax->percent()); };
     const auto keepCompany = [this, &workshop] {
@@ -45,6 +58,8 @@ MainDialogs::MainDialogs(QWidget* window, const std::filesystem::path& dir, stor
     QObject::connect(rate, &QDialog::finished, window, keepRate);
     QObject::connect(tax, &QDialog::finished, window, keepTax);
     QObject::connect(company, &QDialog::finished, window, keepCompany);
+    QObject::connect(&printCommands, &print_ui::PrintCommands::multiPrinterSet, calibration,
+                     &TToolEditForm::setMultiPrinter);
 }
 
 // The dialogs are children of the window, which deletes them.

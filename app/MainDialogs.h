@@ -3,7 +3,8 @@
 // The dialogs of the main window. They are made after the window's own creation steps,
 // in this order; each reads its settings files when made and keeps them for the run. The
 // company, labour-rate and tax dialogs hand what they show to the settings in force
-// whenever they close, OK or not.
+// whenever they close, OK or not; the calibration dialog edits the print commands'
+// calibration sets in force the same way.
 
 #include "common/Prompts.h"
 #include "settings/Workshop.h"
@@ -19,6 +20,9 @@ namespace store {
 class Database;
 class Table;
 } // namespace store
+namespace print_ui {
+class PrintCommands;
+}
 
 class DiscountDialogsUi;
 class TCopyPatDlg;
@@ -26,17 +30,21 @@ class TDateSDlg;
 class TDFormDlg;
 class TFilterDlg;
 class TFormDlg;
+class TInDTLenForm;
 class TMSetDlg;
 class TPostForm;
+class TPrintSlctDlg;
 class TRateSetForm;
 class TServDlg;
 class TSpServDlg;
+class TToolEditForm;
 class TUserSetForm;
 class TZeiSetForm;
 
 struct MainDialogs {
     MainDialogs(QWidget* window, const std::filesystem::path& dataDirectory, store::Database& db,
-                store::Table& itemMaster, Prompts& prompts, Workshop& workshop);
+                store::Table& itemMaster, Prompts& prompts, Workshop& workshop,
+                print_ui::PrintCommands& printCommands);
     ~MainDialogs();
     MainDialogs(const MainDialogs&) = delete;
     MainDialogs& operator=(const MainDialogs&) = delete;
@@ -54,6 +62,9 @@ struct MainDialogs {
     TSpServDlg* specialService = nullptr;
     TServDlg* service = nullptr;
     std::unique_ptr<DiscountDialogsUi> discounts;
+    TPrintSlctDlg* printOrder = nullptr;
+    TToolEditForm* calibration = nullptr;
+    TInDTLenForm* digitLength = nullptr;
 };
 
 } // namespace torvane

@@ -66,7 +66,9 @@ MainMenus buildMainMenus(QMenuBar& bar) {
     add(edit, "ZeiItem", "消費税(&Z)", {}, true);
     QMenu* profit = edit->addMenu(q("利益計算設定(&C)"));
     add(profit, "NotCalcItem", "利益除外名称");
-    add(edit, "DigitLengthItem", "印刷等桁数設定(&S)");
+    add(edit, "DigitLengthItem", "印刷等桁数設定(&S)", {}, true);
+    // Until the layout editor's picture button opens it.
+    add(edit, "CalibrationItem", "印刷機能修正", {}, true);
     add(edit, "TitleColorItem", "ﾀｲﾄﾙ色変更(&T)");
     QMenu* settle = edit->addMenu(q("決済日"));
     for (size_t i = 0; i < m.settle.size(); ++i) {
@@ -81,7 +83,7 @@ MainMenus buildMainMenus(QMenuBar& bar) {
     m.periodBackup->setCheckable(true);
     add(edit, "ListPrintSetItem", "一覧印刷設定");
     add(edit, "PrintSetItem", "印刷設定");
-    add(edit, "PrintOrderItem", "印刷順序変更");
+    add(edit, "PrintOrderItem", "印刷順序変更", {}, true);
 
     QMenu* search = bar.addMenu(q("検索(&S)"));
     add(search, "FindItem", "検索(&F)", QKeySequence(Qt::CTRL | Qt::Key_F));

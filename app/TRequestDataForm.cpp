@@ -20,6 +20,9 @@
 #include "listing/ui/TFilterDlg.h"
 #include "listing/ui/TMSetDlg.h"
 #include "print/ui/PrintCommands.h"
+#include "print/ui/TInDTLenForm.h"
+#include "print/ui/TPrintSlctDlg.h"
+#include "print/ui/TToolEditForm.h"
 #include "settings/FirstIdle.h"
 #include "settings/ui/TRateSetForm.h"
 #include "settings/ui/TUserSetForm.h"
@@ -174,7 +177,11 @@ TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::D
 
     // The dialogs come after the main window's own creation; each reads its settings
     // files now and keeps the settings in force for the whole run.
-    dialogs_ = std::make_unique<MainDialogs>(this, dataDir_, db_, *master_, prompts_, workshop_);
+    // The print commands hold the calibration sets, which the calibration dialog edits.
+    printCommands_ = new print_ui::PrintCommands(dataDir_, db_, *list_, workshop_, prompts_,
+                                                 printActions_, pdfAction_, this);
+    dialogs_ = std::make_unique<MainDialogs>(this, dataDir_, db_, *master_, prompts_, workshop_,
+                                             *printCommands_);
     connect(action("FilterItem"), &QAction::triggered, this, &TRequestDataForm::editFilterEntries);
     for (const char* name : {"CopyItem", "CopyButton"}) {
         QAction* copy = action(name);
@@ -184,8 +191,14 @@ TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::D
     connect(action("UserItem"), &QAction::triggered, dialogs_->company, &QDialog::exec);
     connect(action("RateItem"), &QAction::triggered, dialogs_->rate, &QDialog::exec);
     connect(action("ZeiItem"), &QAction::triggered, dialogs_->tax, &QDialog::exec);
-    printCommands_ = new print_ui::PrintCommands(dataDir_, db_, *list_, workshop_, prompts_,
-                                                 printActions_, pdfAction_, this);
+    connect(action("PrintOrderItem"), &QAction::triggered, this, [this] {
+        dialogs_->printOrder->exec();
+        printCommands_->PrintSet();
+    });
+    connect(action("CalibrationItem"), &QAction::triggered, dialogs_->calibration, &QDialog::exec);
+    connect(action("DigitLengthItem"), &QAction::triggered, dialogs_->digitLength, &QDialog::exec);
+    connect(dialogs_->digitLength, &TInDTLenForm::saved, itemNames_,
+            &statement_ui::ItemNameLists::schedule);
 
     restorePos_ = new TRestorePos(this);
     restorePos_->KeyName = "Torvane";

@@ -5,6 +5,8 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace torvane::ui {
 
 IntSpinEdit::IntSpinEdit(QWidget* parent)
@@ -16,7 +18,10 @@ IntSpinEdit::IntSpinEdit(QWidget* parent)
 int32_t IntSpinEdit::value() const {
     // Digits typed with the input method on count as ASCII digits.
     const sjis::Bytes typed = sjis::fromQString(lineEdit()->text().trimmed());
-    return numbers::parseWhole(numbers::halfWidthNumber(typed)).value_or(0);
+    const auto number = numbers::parseWhole(numbers::halfWidthNumber(typed));
+    if (!range_)
+        return number.value_or(0);
+    return number ? std::clamp(*number, range_->lowest, range_->highest) : range_->lowest;
 }
 
 void IntSpinEdit::setValue(int32_t value) {
@@ -27,10 +32,26 @@ void IntSpinEdit::setText(const QString& text) {
     lineEdit()->setText(text);
 }
 
+void IntSpinEdit::setMaxLength(int characters) {
+    lineEdit()->setMaxLength(characters);
+}
+
 void IntSpinEdit::stepBy(int steps) {
     const int64_t next = static_cast<int64_t>(value()) + static_cast<int64_t>(steps) * step_;
-    setValue(static_cast<int32_t>(std::clamp<int64_t>(next, INT32_MIN, INT32_MAX)));
+    int64_t lowest = INT32_MIN;
+    int64_t highest = INT32_MAX;
+    if (range_) {
+        lowest = range_->lowest;
+        highest = range_->highest;
+    }
+    setValue(static_cast<int32_t>(std::clamp<int64_t>(next, lowest, highest)));
     selectAll();
+}
+
+void IntSpinEdit::focusOutEvent(QFocusEvent* event) {
+    QAbstractSpinBox::focusOutEvent(event);
+    if (range_ && lineEdit()->text() != QString::number(value()))
+        setValue(value());
 }
 
 } // namespace torvane::ui

@@ -1,6 +1,8 @@
 #include "common/ui/TableGridModel.h"
 
+#include "common/Numbers.h"
 #include "common/Sjis.h"
+#include "common/ui/DataControls.h"
 
 namespace torvane::ui {
 namespace {
@@ -46,12 +48,16 @@ const std::vector<store::Value>& TableGridModel::row(int position) const {
 QVariant TableGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rows_)
         return {};
-    if (role != Qt::DisplayRole && role != Qt::TextAlignmentRole)
+    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::TextAlignmentRole)
         return {};
     const int field = fieldOf(index.column());
     if (field < 0)
         return {};
-    const store::Value& v = row(index.row())[static_cast<size_t>(field)];
+    // The row being edited shows its edit, not what is saved.
+    const store::Table& table = link_.table();
+    const bool edited = table.editing() && index.row() == currentRow();
+    const store::Value& v =
+        edited ? table.value(field) : row(index.row())[static_cast<size_t>(field)];
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(
             (v.isInteger() || v.isReal() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
@@ -65,6 +71,35 @@ QVariant TableGridModel::headerData(int section, Qt::Orientation orientation, in
     if (field < 0)
         return QStringLiteral("ID");
     return QString::fromStdString(link_.table().field(field).name);
+}
+
+Qt::ItemFlags TableGridModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (editable_ && fieldOf(index.column()) >= 0)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool TableGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!editable_ || role != Qt::EditRole || !index.isValid() || index.row() >= rows_)
+        return false;
+    const int field = fieldOf(index.column());
+    if (field < 0)
+        return false;
+    store::Table& table = link_.table();
+    return guarded([&] {
+        if (index.row() != currentRow())
+            table.setRecNo(index.row() + 1);
+        const store::FieldDef& def = table.field(field);
+        sjis::Bytes text = sjis::fromQString(value.toString().trimmed());
+        // Digits typed with the input method on count in a number field.
+        if (def.type == store::FieldType::Integer || def.type == store::FieldType::Number)
+            text = numbers::halfWidthNumber(text);
+        if (table.text(def.name) == text)
+            return;
+        table.ensureEditing();
+        table.setText(def.name, text);
+    });
 }
 
 int TableGridModel::currentRow() const {

@@ -3,7 +3,9 @@
 // A grid over a table: one row per record of the cursor's list, one column per chosen
 // field (optionally led by an empty column for the hidden record id). Rows are read
 // when the view asks for them and a few hundred are kept, so a list of 100,000 records
-// opens and scrolls without delay.
+// opens and scrolls without delay. An editable grid writes into the table's current
+// record: editing a cell makes its row the current record and puts it into editing; the
+// table saves it when it moves on, as every move does.
 
 #include "common/ui/DataLink.h"
 
@@ -26,6 +28,10 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    void setEditable(bool on) { editable_ = on; }
 
     // The row of the current record; -1 when there is none.
     int currentRow() const;
@@ -40,6 +46,7 @@ private:
     DataLink& link_;
     std::vector<int> fields_;
     bool idColumn_;
+    bool editable_ = false;
     int rows_ = 0;
     // A small cache of rows read, dropped whenever the list changes.
     mutable std::unordered_map<int, std::vector<store::Value>> cache_;

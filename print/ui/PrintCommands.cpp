@@ -109,7 +109,10 @@ void PrintCommands::PrintSet() {
 }
 
 void PrintCommands::firstIdle() {
-    multiPrinter_ = QPrinterInfo::availablePrinters().size() > 1;
+    const QStringList printers = QPrinterInfo::availablePrinterNames();
+    multiPrinter_ = printers.size() > 1;
+    if (multiPrinter_)
+        emit multiPrinterSet(printers);
     if (const auto lines = settings::readOrReport(dataDir_ / files::PrintMode, prompts_);
         lines && lines->line(1) == "FirstStart")
         ui::guarded([&] { makeEditorReady(); });

@@ -68,9 +68,15 @@ public:
 
     void setPrinterChooser(std::unique_ptr<PrinterChooser> chooser);
     void setPdfChoices(std::unique_ptr<PdfChoices> choices);
+    // The printer dialog of every print: the commands' and the calibration sheet's.
+    PrinterChooser& printerChooser() const { return *chooser_; }
     const std::array<print::PrintCommand, print::PrintCommandCount>& commands() const {
         return commands_;
     }
+
+signals:
+    // Multi-printer mode was set, with the system's printers at that moment.
+    void multiPrinterSet(const QStringList& printers);
 
 private:
     void print(const print::Pattern& pattern);

@@ -1,15 +1,11 @@
 // The fixed-form print commands as a clerk uses them: the File menu shows one command per
 // pattern, and printing to a PDF file puts every item where the calibration says.
 
-#include "print/ui/PrintCommands.h"
 #include "app/FormFixture.h"
+#include "print/ui/PrintCommands.h"
 #include "print/PrintNames.h"
-#include "print/PrintPattern.h"
+#include "print/ui/PrintFixture.h"
 #include "store/Table.h"
-
-#include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 
 using namespace torvane;
 using namespace test;
@@ -19,19 +15,6 @@ namespace {
 QString q(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
-
-// The printer dialog: answers with a PDF file, or cancels.
-struct PdfChooser : print_ui::PrinterChooser {
-    QString file;
-    bool accept = true;
-    int shown = 0;
-    bool choose(QPrinter& printer, QWidget*) override {
-        ++shown;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        return accept;
-    }
-};
 
 // The PDF command's choices: a pattern by index and a file, or cancelled.
 struct ScriptedPdf : print_ui::PdfChoices {
@@ -48,67 +31,6 @@ struct ScriptedPdf : print_ui::PdfChoices {
         return answer;
     }
 };
-
-struct Word {
-    QString text;
-    double xMin;
-    double yMin;
-};
-
-// The words of a PDF with their boxes, in points, through pdftotext -bbox.
-std::vector<Word> words(const QString& pdf) {
-    QProcess p;
-    p.start("pdftotext", {"-bbox", pdf, "-"});
-    p.waitForFinished(20000);
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression word(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re");
-    std::vector<Word> out;
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        out.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
-    }
-    return out;
-}
-
-int pages(const QString& pdf) {
-    QProcess p;
-    p.start("pdfinfo", {pdf});
-    p.waitForFinished(20000);
-    const auto m =
-        QRegularExpression(R"(Pages:\s+(\d+))").match(QString::fromUtf8(p.readAllStandardOutput()));
-    return m.hasMatch() ? m.captured(1).toInt() : 0;
-}
-
-// One printer dot at 360 dpi is 0.2 point; 0.3 mm is 0.85 point.
-constexpr double PointsPerDot = 72.0 / 360.0;
-constexpr double Tolerance = 0.3 * 72.0 / 25.4;
-
-void addPattern(store::Database& db, const char* name, bool continuous,
-                std::initializer_list<std::tuple<int, const char*, int, int>> items) {
-    print::PatternTables t(db);
-    const int k = t.patternCount() + 1;
-    t.topUp(k);
-    t.layout().edit();
-    t.layout().setText("印刷名", sjis::lit(name));
-    t.layout().setText("連続印刷", continuous ? "True" : "False");
-    for (const auto& [n, expression, x, y] : items)
-        t.layout().setText("項目" + std::to_string(n), sjis::lit(expression));
-    t.layout().post();
-    for (store::Table* table : {&t.positionsX(), &t.positionsY(), &t.sizes()}) {
-        table->edit();
-        for (const auto& [n, expression, x, y] : items) {
-            const std::string digits = std::to_string(n);
-            if (table == &t.positionsX())
-                table->setInteger("Ｘ座標" + digits, x);
-            else if (table == &t.positionsY())
-                table->setInteger("Ｙ座標" + digits, y);
-            else
-                table->setInteger("サイズ" + digits, 10);
-        }
-        table->post();
-    }
-}
 
 void addStatements(store::Database& db, std::initializer_list<std::pair<const char*, int>> rows) {
     store::Table t(db, "Request");

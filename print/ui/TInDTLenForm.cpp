@@ -1,0 +1,108 @@
+#include "print/ui/TInDTLenForm.h"
+
+#include "common/ui/DataControls.h"
+#include "common/ui/DataLink.h"
+#include "common/ui/TRestorePos.h"
+#include "common/ui/TableGridModel.h"
+#include "print/ui/ButtonRow.h"
+#include "store/Table.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <numeric>
+
+namespace torvane {
+
+TInDTLenForm::TInDTLenForm(store::Database& db, QWidget* parent)
+    : QDialog(parent)
+    , lengths_(std::make_unique<store::Table>(db, "ReqLen"))
+    , link_(std::make_unique<ui::DataLink>(*lengths_)) {
+    setObjectName("InDTLenForm");
+    setWindowTitle(QStringLiteral("印刷桁数設定"));
+    resize(640, 300);
+
+    std::vector<int> fields(static_cast<size_t>(lengths_->fieldCount()));
+    std::iota(fields.begin(), fields.end(), 0);
+    model_ = std::make_unique<ui::TableGridModel>(*link_, std::move(fields), false);
+    model_->setEditable(true);
+    grid_ = new QTableView(this);
+    grid_->setObjectName("DBGrid1");
+    grid_->setModel(model_.get());
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed);
+    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    grid_->horizontalHeader()->setDefaultSectionSize(72);
+    grid_->setWordWrap(false);
+
+    buttons_ = new print_ui::ButtonRow(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(grid_, 1);
+    layout->addWidget(buttons_);
+
+    connect(buttons_->ok(), &QPushButton::clicked, this, &TInDTLenForm::confirm);
+    connect(buttons_->cancel(), &QPushButton::clicked, this, &QDialog::reject);
+    connect(this, &QDialog::rejected, this, &TInDTLenForm::discard);
+    // Leaving a row saves it: the table saves a pending edit whenever it moves.
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (!syncing_ && current.isValid())
+                    ui::guarded([&] { lengths_->setRecNo(current.row() + 1); });
+            });
+    connect(link_.get(), &ui::DataLink::recordChanged, this, &TInDTLenForm::showCurrentRow);
+    lengths_->afterPost = [this](store::Table&) { emit saved(); };
+
+    position_ = new TRestorePos(this);
+    position_->KeyName = QStringLiteral("Torvane");
+    position_->setValueNames(QStringLiteral("InDataLen "));
+    position_->restore();
+}
+
+TInDTLenForm::~TInDTLenForm() {
+    // The grid goes before the model it shows.
+    delete grid_;
+    grid_ = nullptr;
+    lengths_->afterPost = nullptr;
+}
+
+void TInDTLenForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    showCurrentRow();
+    grid_->setFocus();
+}
+
+void TInDTLenForm::showCurrentRow() {
+    if (!grid_)
+        return;
+    const int row = lengths_->recNo() - 1;
+    if (row < 0)
+        return;
+    syncing_ = true;
+    const int column = grid_->currentIndex().isValid() ? grid_->currentIndex().column() : 0;
+    grid_->setCurrentIndex(model_->index(row, column));
+    syncing_ = false;
+}
+
+void TInDTLenForm::confirm() {
+    // The focus leaving an open cell editor hands its text to the table first.
+    buttons_->ok()->setFocus();
+    ui::guarded([&] {
+        lengths_->ensureEditing();
+        lengths_->post();
+    });
+    accept();
+}
+
+// Closing without OK drops what the current row holds unsaved; rows left are saved.
+void TInDTLenForm::discard() {
+    if (lengths_->editing())
+        ui::guarded([&] { lengths_->cancel(); });
+}
+
+} // namespace torvane
