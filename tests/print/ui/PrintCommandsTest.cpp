@@ -1,8 +1,8 @@
 // The fixed-form print commands as a clerk uses them: the File menu shows one command per
 // pattern, and printing to a PDF file puts every item where the calibration says.
 
-#include "app/FormFixture.h"
 #include "print/ui/PrintCommands.h"
+#include "app/FormFixture.h"
 #include "print/PrintNames.h"
 #include "print/ui/PrintFixture.h"
 #include "store/Table.h"
@@ -55,6 +55,7 @@ private slots:
     void aCancelledDialogPrintsAndMovesNothing();
     void aContinuousPatternPrintsTheListAndAsksEachTime();
     void thePdfCommandWritesTheCurrentStatementWithThePickedPattern();
+    void firstStartMakesThePatternsReadyAtTheFirstIdleMoment();
 };
 
 void PrintCommandsTest::theMenuShowsOneCommandPerPattern() {
@@ -193,6 +194,18 @@ void PrintCommandsTest::thePdfCommandWritesTheCurrentStatementWithThePickedPatte
     std::filesystem::remove(f.dir / "控え.pdf");
     f.trigger("PdfItem");
     QVERIFY(!std::filesystem::exists(f.dir / "控え.pdf"));
+}
+
+void PrintCommandsTest::firstStartMakesThePatternsReadyAtTheFirstIdleMoment() {
+    for (const bool firstStart : {false, true}) {
+        Fixture f;
+        if (firstStart)
+            put(f.dir / files::PrintMode, "FirstStart\r\n");
+        f.start();
+        QTRY_VERIFY(f.form->isVisible());
+        QTest::qWait(50);
+        QCOMPARE(f.form->printCommands()->editorReady(), firstStart);
+    }
 }
 
 QTEST_MAIN(PrintCommandsTest)
