@@ -18,6 +18,8 @@
 #include "statement/ui/TServDlg.h"
 #include "statement/ui/TSpServDlg.h"
 
+#include <QAction>
+
 namespace torvane {
 
 MainDialogs::MainDialogs(QWidget* window, const std::filesystem::path& dir, store::Database& db,
@@ -60,6 +62,23 @@ MainDialogs::MainDialogs(QWidget* window, const std::filesystem::path& dir, stor
     QObject::connect(company, &QDialog::finished, window, keepCompany);
     QObject::connect(&printCommands, &print_ui::PrintCommands::multiPrinterSet, calibration,
                      &TToolEditForm::setMultiPrinter);
+}
+
+void MainDialogs::openFromMenus(QWidget* window, print_ui::PrintCommands& printCommands) {
+    const auto entry = [window](const char* name) {
+        return window->findChild<QAction*>(QString::fromLatin1(name));
+    };
+    const std::pair<const char*, QDialog*> plain[] = {{"UserItem", company},
+                                                      {"RateItem", rate},
+                                                      {"ZeiItem", tax},
+                                                      {"CalibrationItem", calibration},
+                                                      {"DigitLengthItem", digitLength}};
+    for (const auto& [name, dialog] : plain)
+        QObject::connect(entry(name), &QAction::triggered, dialog, &QDialog::exec);
+    QObject::connect(entry("PrintOrderItem"), &QAction::triggered, window, [this, &printCommands] {
+        printOrder->exec();
+        printCommands.PrintSet();
+    });
 }
 
 // The dialogs are children of the window, which deletes them.

@@ -49,6 +49,10 @@ struct MainDialogs {
     MainDialogs(const MainDialogs&) = delete;
     MainDialogs& operator=(const MainDialogs&) = delete;
 
+    // The menu entries that only open a dialog: 自社情報, 工賃, 消費税, 印刷順序変更 (the
+    // print commands follow the new order), 印刷機能修正 and 印刷等桁数設定.
+    void openFromMenus(QWidget* window, print_ui::PrintCommands& printCommands);
+
     TRateSetForm* rate = nullptr;
     TUserSetForm* company = nullptr;
     TZeiSetForm* tax = nullptr;

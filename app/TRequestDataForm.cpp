@@ -188,15 +188,7 @@ TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::D
         copy->setEnabled(true);
         connect(copy, &QAction::triggered, this, &TRequestDataForm::copyCurrent);
     }
-    connect(action("UserItem"), &QAction::triggered, dialogs_->company, &QDialog::exec);
-    connect(action("RateItem"), &QAction::triggered, dialogs_->rate, &QDialog::exec);
-    connect(action("ZeiItem"), &QAction::triggered, dialogs_->tax, &QDialog::exec);
-    connect(action("PrintOrderItem"), &QAction::triggered, this, [this] {
-        dialogs_->printOrder->exec();
-        printCommands_->PrintSet();
-    });
-    connect(action("CalibrationItem"), &QAction::triggered, dialogs_->calibration, &QDialog::exec);
-    connect(action("DigitLengthItem"), &QAction::triggered, dialogs_->digitLength, &QDialog::exec);
+    dialogs_->openFromMenus(this, *printCommands_);
     connect(dialogs_->digitLength, &TInDTLenForm::saved, itemNames_,
             &statement_ui::ItemNameLists::schedule);
 
