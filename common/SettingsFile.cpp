@@ -1,5 +1,6 @@
 #include "common/SettingsFile.h"
 
+#include "common/AtomicFile.h"
 #include "common/FileError.h"
 
 #include <cerrno>
@@ -73,47 +74,12 @@ std::optional<SettingsLines> read(const std::filesystem::path& file) {
 }
 
 void write(const std::filesystem::path& file, const std::vector<sjis::Bytes>& lines) {
-    std::string contents;
+    AtomicFile out(file);
     for (const auto& line : lines) {
-        contents += line;
-        contents += "\r\n";
+        out.write(line);
+        out.write("\r\n");
     }
-    // A read-only file stays read-only: refuse as the old system did instead of
-    // replacing it behind the user's back.
-    if (::access(file.c_str(), F_OK) == 0 && ::access(file.c_str(), W_OK) != 0)
-        throw FileError::fromErrno(errno, file.string());
-
-    const std::string temp = file.string() + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        throw FileError::fromErrno(errno, file.string());
-    const auto fail = [&](int err) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        throw FileError::fromErrno(err, file.string());
-    };
-    size_t done = 0;
-    while (done < contents.size()) {
-        const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            fail(errno);
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0)
-        fail(errno);
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        throw FileError::fromErrno(err, file.string());
-    }
-    if (::rename(temp.c_str(), file.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        throw FileError::fromErrno(err, file.string());
-    }
+    out.commit();
 }
 
 bool exists(const std::filesystem::path& file) {
