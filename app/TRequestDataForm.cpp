@@ -11,6 +11,7 @@
 #include "common/ui/DataControls.h"
 #include "common/ui/TRestorePos.h"
 #include "common/ui/TabStrip.h"
+#include "data/ui/BackupCommand.h"
 #include "input/Reading.h"
 #include "input/ui/TDateSDlg.h"
 #include "input/ui/TPostForm.h"
@@ -189,6 +190,7 @@ TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::D
         connect(copy, &QAction::triggered, this, &TRequestDataForm::copyCurrent);
     }
     dialogs_->openFromMenus(this, *printCommands_);
+    setUpBackup();
     connect(dialogs_->digitLength, &TInDTLenForm::saved, itemNames_,
             &statement_ui::ItemNameLists::schedule);
 
@@ -537,6 +539,25 @@ std::optional<std::pair<int, int>> TRequestDataForm::choosePeriod() {
 
 sjis::Bytes TRequestDataForm::periodFilterText(int from, int to) const {
     return listControls_->periodFilterText(from, to);
+}
+
+void TRequestDataForm::setUpBackup() {
+    data_ui::BackupCommand::Hooks hooks;
+    hooks.periodLimited = [this] { return periodBackupAction_->isChecked(); };
+    hooks.optionalFields = [this] { return workshop_.request.receptionSerial >= 1; };
+    hooks.choosePeriod = [this]() -> std::optional<data_ui::BackupCommand::Period> {
+        const auto period = choosePeriod();
+        if (!period)
+            return std::nullopt;
+        return data_ui::BackupCommand::Period{
+            data::periodText(listControls_->monthCaption(period->first),
+                             listControls_->monthCaption(period->second)),
+            periodFilterText(period->first, period->second)};
+    };
+    backup_ = new data_ui::BackupCommand(dataDir_, *list_, prompts_, std::move(hooks), this);
+    QAction* item = action("BackupItem");
+    item->setEnabled(true);
+    connect(item, &QAction::triggered, backup_, &data_ui::BackupCommand::run);
 }
 
 void TRequestDataForm::editFilterEntries() {

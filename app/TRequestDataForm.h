@@ -42,6 +42,9 @@ class ListPage;
 namespace torvane::print_ui {
 class PrintCommands;
 }
+namespace torvane::data_ui {
+class BackupCommand;
+}
 namespace torvane::statement_ui {
 class CustomerPanel;
 class InspectionPanel;
@@ -117,6 +120,7 @@ public:
     // The dialogs the window made.
     const MainDialogs& dialogs() const { return *dialogs_; }
     print_ui::PrintCommands* printCommands() const { return printCommands_; }
+    data_ui::BackupCommand* backupCommand() const { return backup_; }
     QScrollArea* itemScroll() const;
     // The name box's reading handler: the reading in hiragana goes after ふりがな.
     void YomiDBMemo1YomiOut(QObject* sender, sjis::Bytes& reading);
@@ -155,6 +159,7 @@ private:
     void copyCurrent();
     // "フィルタ項目": edits the filter entries and applies the one chosen.
     void editFilterEntries();
+    void setUpBackup();
     const std::vector<sjis::Bytes>& classNames() const;
 
     // running
@@ -219,6 +224,7 @@ private:
 
     std::unique_ptr<MainDialogs> dialogs_;
     print_ui::PrintCommands* printCommands_ = nullptr;
+    data_ui::BackupCommand* backup_ = nullptr;
     TRestorePos* restorePos_ = nullptr;
     QObject* windowKeys_ = nullptr;
 

@@ -111,4 +111,9 @@ sjis::Bytes ListControls::periodFilterText(int from, int to) const {
                                      months_.at(static_cast<size_t>(to - 2)), settleDay_);
 }
 
+const sjis::Bytes& ListControls::monthCaption(int tab) const {
+    // 全て and 個人 come before the month tabs.
+    return months_.at(static_cast<size_t>(tab - 2)).caption;
+}
+
 } // namespace torvane::listing

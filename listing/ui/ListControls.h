@@ -55,6 +55,8 @@ public:
     const std::vector<MonthTab>& monthTabs() const { return months_; }
     // The filter text of a period from tab `from` to tab `to` (both 2 and on).
     sjis::Bytes periodFilterText(int from, int to) const;
+    // The caption of a month tab, by its index in the tab bar.
+    const sjis::Bytes& monthCaption(int tab) const;
 
 signals:
     // The list changed: the count display follows.

@@ -99,7 +99,7 @@ void RequestFormTest::everyMenuEntryIsThere() {
         QKeySequence key;
         bool enabled;
     } entries[] = {
-        {"BackupItem", "ﾊﾞｯｸｱｯﾌﾟ(&B)", QKeySequence("Ctrl+B"), false},
+        {"BackupItem", "ﾊﾞｯｸｱｯﾌﾟ(&B)", QKeySequence("Ctrl+B"), true},
         {"RestoreItem", "ﾘｽﾄｱ(&R)", QKeySequence("Ctrl+R"), false},
         {"ListPrintItem", "一覧印刷(&P)", QKeySequence("Ctrl+P"), false},
         {"ExitItem", "終了(&X)", {}, true},

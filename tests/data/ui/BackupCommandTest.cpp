@@ -1,0 +1,103 @@
+// ﾌｧｲﾙ → ﾊﾞｯｸｱｯﾌﾟ as a clerk uses it: the name offered, the period asked first when
+// 期間限定 is ticked, and the list as it was afterwards.
+
+#include "data/ui/BackupCommand.h"
+#include "app/FormFixture.h"
+#include "store/Table.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+using namespace torvane;
+using namespace test;
+
+namespace {
+
+QString q(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+void addDated(Fixture& f, std::initializer_list<std::pair<const char*, const char*>> rows) {
+    f.db = store::Database::open(f.dir / files::Database);
+    store::Table t(*f.db, "Request");
+    for (const auto& [date, name] : rows) {
+        const era::Date d = era::CharToDate(sjis::lit(date));
+        t.append();
+        t.setText("作成日", sjis::lit(date));
+        t.setInteger("項番", d.year * 10000 + d.month * 100 + d.day);
+        t.setText("氏名", sjis::lit(name));
+        t.setInteger("請求額", 1000);
+        t.post();
+    }
+}
+
+int statementLines(const std::filesystem::path& file) {
+    const std::string text = slurp(file);
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n')) - 1;
+}
+
+} // namespace
+
+class BackupCommandTest : public QObject {
+    Q_OBJECT
+    TempDir settingsStore;
+
+private slots:
+    void initTestCase() { isolateSettingsStore(settingsStore); }
+    void theWholeTableUnderTodaysName();
+    void aPeriodIsChosenFirstWhenTheMenuSaysSo();
+};
+
+void BackupCommandTest::theWholeTableUnderTodaysName() {
+    Fixture f;
+    addDated(f, {{"令和０８年１０月０１日", "A"}, {"令和０８年１１月０１日", "B"}});
+    put(f.dir / files::SaveName, sjis::lit("控え") + "\r\n_1\r\n");
+    f.start();
+    QString offered;
+    const QString chosen = QString::fromStdString((f.dir / "backup.txt").string());
+    f.form->backupCommand()->setFileChooser([&](const QString& suggested) {
+        offered = suggested;
+        return chosen;
+    });
+    QTest::keyClick(f.form.get(), Qt::Key_B, Qt::ControlModifier);
+    QVERIFY2(offered.startsWith(q("控え")) && offered.endsWith("_1.CSV"), qPrintable(offered));
+    QVERIFY(offered.contains(QRegularExpression(q("^控え(令和|平成)\\d\\d年\\d\\d月\\d\\d日_1"))));
+    QCOMPARE(statementLines(f.dir / "backup.CSV"), 2);
+    QVERIFY(f.prompts.errors.empty());
+
+    // Cancelled in the save dialog: nothing written.
+    std::filesystem::remove(f.dir / "backup.CSV");
+    f.form->backupCommand()->setFileChooser([](const QString&) { return QString(); });
+    QTest::keyClick(f.form.get(), Qt::Key_B, Qt::ControlModifier);
+    QVERIFY(!std::filesystem::exists(f.dir / "backup.CSV"));
+}
+
+void BackupCommandTest::aPeriodIsChosenFirstWhenTheMenuSaysSo() {
+    Fixture f;
+    addDated(f, {{"令和０８年１０月０１日", "A"},
+                 {"令和０８年１１月０１日", "B"},
+                 {"令和０８年１１月０２日", "C"}});
+    f.start();
+    f.trigger("PeriodBackupItem");
+    QString offered;
+    const QString chosen = QString::fromStdString((f.dir / "period").string());
+    f.form->backupCommand()->setFileChooser([&](const QString& suggested) {
+        offered = suggested;
+        return chosen;
+    });
+    // The period dialog: from and to the second month tab (令和０８年１０月, newest first).
+    ModalAnswerer answer([](QDialog* d) {
+        auto* from = d->findChild<QComboBox*>("FromComboBox");
+        auto* to = d->findChild<QComboBox*>("ToComboBox");
+        from->setCurrentIndex(from->findText(q("令和０８年１１月")));
+        to->setCurrentIndex(to->findText(q("令和０８年１１月")));
+        QTest::mouseClick(d->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+    });
+    f.trigger("BackupItem");
+    QCOMPARE(offered, q("修理令和０８年１１月～令和０８年１１月.CSV"));
+    QCOMPARE(statementLines(f.dir / "period.CSV"), 2);
+    QCOMPARE(answer.seen, QStringList{"MSetDlg"});
+}
+
+QTEST_MAIN(BackupCommandTest)
+#include "BackupCommandTest.moc"
