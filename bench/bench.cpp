@@ -11,6 +11,7 @@
 #include "common/Prompts.h"
 #include "common/Sjis.h"
 #include "common/ui/TabStrip.h"
+#include "data/Backup.h"
 #include "input/PostalImport.h"
 #include "input/PostalScan.h"
 #include "input/ui/TPostForm.h"
@@ -656,6 +657,44 @@ PdfFigures measurePdf(const std::filesystem::path& dir, int runs) {
     return figures;
 }
 
+struct BackupFigures {
+    double backup = 0;
+    double sqliteExport = 0;
+    double peakMb = 0;
+};
+
+// The backup of the whole table in the list's order, against the sqlite3 shell's own CSV
+// export of the same table into a file (its time includes starting the shell).
+BackupFigures measureBackup(const std::filesystem::path& file, const std::filesystem::path& dir,
+                            int runs) {
+    auto db = store::Database::open(file);
+    store::Table list(*db, "Request");
+    list.setIndexName("降順");
+    BackupFigures f;
+    std::vector<double> backups;
+    std::vector<double> exports;
+    resetPeakMemory();
+    for (int k = 0; k < std::max(runs, 3); ++k) {
+        auto start = Clock::now();
+        data::backup(list, {dir / "backup.CSV", true, {}});
+        backups.push_back(msSince(start));
+        const std::string command = "sqlite3 -csv '" + file.string() +
+                                    "' 'SELECT * FROM Request' > '" + (dir / "shell.csv").string() +
+                                    "'";
+        start = Clock::now();
+        if (std::system(command.c_str()) != 0)
+            std::fprintf(stderr, "backup: the sqlite3 shell failed\n");
+        exports.push_back(msSince(start));
+    }
+    f.peakMb = peakMemoryMb();
+    f.backup = median(backups);
+    f.sqliteExport = median(exports);
+    std::fprintf(stderr, "backup: %.0f MB, shell export %.0f MB\n",
+                 double(std::filesystem::file_size(dir / "backup.CSV")) / (1024 * 1024),
+                 double(std::filesystem::file_size(dir / "shell.csv")) / (1024 * 1024));
+    return f;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -697,6 +736,7 @@ int main(int argc, char** argv) {
         const PrintFigures printing = measurePrint(file, o.runs);
         print::render::registerJapaneseFaces();
         const PdfFigures pdf = measurePdf(dir.path(), o.runs);
+        const BackupFigures backup = measureBackup(file, dir.path(), o.runs);
         std::printf("open and first show: %.1f ms\n", median(f.open));
         std::printf("walk list 降順 reading 請求額: %.1f ms\n", median(f.walk));
         std::printf("same walk through SQLite alone: %.1f ms\n", median(f.rawWalk));
@@ -718,6 +758,12 @@ int main(int argc, char** argv) {
         std::printf("PDF continuous, %d statements: %.1f ms a statement\n", pdf.statements,
                     pdf.perStatement);
         std::printf("peak memory of the continuous PDF: %.1f MB\n", pdf.peakMb);
+        std::printf("backup of the whole table: %.0f ms\n", backup.backup);
+        std::printf("same table through the sqlite3 shell's CSV export: %.0f ms\n",
+                    backup.sqliteExport);
+        std::printf("backup to sqlite3 export ratio: %.2f\n",
+                    backup.sqliteExport > 0 ? backup.backup / backup.sqliteExport : 0);
+        std::printf("peak memory of the backup: %.1f MB\n", backup.peakMb);
         if (postalMeasured) {
             std::printf("postal scan 札幌市中央区大通西１０丁目: %.1f ms\n", postal.scan);
             std::printf("postal scan whole file 与那国町与那国: %.1f ms\n", postal.wholeScan);

@@ -109,6 +109,10 @@ std::string format(double value) {
         return "0";
     if (value == 0)
         return "0";
+    // Whole values (most amounts and quantities) are their integer's digits: 15
+    // significant digits hold every whole number below 10^15 exactly.
+    if (std::abs(value) < 1e15 && value == std::trunc(value))
+        return format(static_cast<int64_t>(value));
     // 15 significant digits as d.dddddddddddddde±x, then written out plainly.
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.14e", value);
