@@ -139,15 +139,15 @@ BackupResult backup(store::Table& list, const BackupRequest& request) {
     out.write(headerLine(request.optionalFields));
     out.write("\r\n");
     sjis::Bytes line;
+    std::vector<sjis::Bytes> values;
     for (int position = std::max(list.recNo(), 1) - 1; position < list.recordCount(); ++position) {
-        const std::vector<store::Value> row = list.readRow(position);
+        list.readTexts(position, fields, values);
         line.clear();
-        for (size_t c = 0; c < fields.size(); ++c) {
+        for (size_t c = 0; c < values.size(); ++c) {
             if (c > 0)
                 line += ',';
-            sjis::Bytes value = row[static_cast<size_t>(fields[c])].textForm();
-            result.changedValues += carry(value);
-            line += value;
+            result.changedValues += carry(values[c]);
+            line += values[c];
         }
         line += "\r\n";
         out.write(line);

@@ -583,6 +583,58 @@ std::vector<Value> Table::readRow(int position) const {
     return row;
 }
 
+void Table::readTexts(int position, const std::vector<int>& fields,
+                      std::vector<sjis::Bytes>& out) const {
+    out.resize(fields.size());
+    if (position < 0 || position >= recordCount()) {
+        for (auto& text : out)
+            text.clear();
+        return;
+    }
+    if (position == pos_ && editing()) {
+        for (size_t i = 0; i < fields.size(); ++i)
+            out[i] = value(fields[i]).textForm();
+        return;
+    }
+    if (!textReader_.get() || textReaderFields_ != fields) {
+        std::string sql = "SELECT ";
+        for (size_t i = 0; i < fields.size(); ++i)
+            sql +=
+                (i ? ", " : "") + Database::quote(fields_.at(static_cast<size_t>(fields[i])).name);
+        sql += " FROM " + Database::quote(name_) + " WHERE \"ID\"=?";
+        textReader_ = db_.prepare(sql);
+        textReaderFields_ = fields;
+    }
+    textReader_.bind(1, rows_[static_cast<size_t>(position)]);
+    const bool found = textReader_.step();
+    sqlite3_stmt* st = textReader_.get();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        sjis::Bytes& text = out[i];
+        const int col = static_cast<int>(i);
+        switch (found ? sqlite3_column_type(st, col) : SQLITE_NULL) {
+        case SQLITE_INTEGER:
+            text = numbers::format(static_cast<int64_t>(sqlite3_column_int64(st, col)));
+            break;
+        case SQLITE_FLOAT:
+            text = numbers::format(sqlite3_column_double(st, col));
+            break;
+        case SQLITE_TEXT: {
+            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+            text = sjis::fromUtf8(std::string_view(p, sqlite3_column_bytes(st, col)));
+            break;
+        }
+        case SQLITE_BLOB: {
+            const auto* p = static_cast<const char*>(sqlite3_column_blob(st, col));
+            text.assign(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(st, col)));
+            break;
+        }
+        default:
+            text.clear();
+        }
+    }
+    textReader_.reset();
+}
+
 Value Table::parseForField(int field, std::string_view cp932) const {
     const FieldDef& def = fields_[static_cast<size_t>(field)];
     if (def.type == FieldType::Text || def.type == FieldType::Flag)

@@ -132,6 +132,12 @@ public:
     // Reads every field of the record at a 0-based position without moving the cursor
     // (for grids). An out-of-range position gives nulls.
     std::vector<Value> readRow(int position) const;
+    // The text forms of some fields of the record at a position of the list, read straight
+    // from the store into `out` (one text per field, in the order given): what a backup
+    // writes, without making a Value of every field. The record being edited gives its
+    // edited values.
+    void readTexts(int position, const std::vector<int>& fields,
+                   std::vector<sjis::Bytes>& out) const;
     // The text form of one field of every listed record, in list order: one query for a
     // whole drop-down list.
     std::vector<sjis::Bytes> columnTexts(std::string_view fieldName) const;
@@ -233,6 +239,8 @@ private:
     uint64_t listVersion_ = 0;
     mutable std::map<int, Statement> fieldReaders_;
     mutable Statement rowReader_;
+    mutable Statement textReader_;
+    mutable std::vector<int> textReaderFields_;
 
     std::map<int, Listener> listeners_;
     int nextListener_ = 1;
