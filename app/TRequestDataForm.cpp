@@ -186,6 +186,9 @@ TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::D
     connect(action("ZeiItem"), &QAction::triggered, dialogs_->tax, &QDialog::exec);
     printCommands_ = new print_ui::PrintCommands(dataDir_, db_, *list_, workshop_, prompts_,
                                                  printActions_, pdfAction_, this);
+    QAction* printSet = action("PrintSetItem");
+    printSet->setEnabled(true);
+    connect(printSet, &QAction::triggered, printCommands_, &print_ui::PrintCommands::editLayout);
 
     restorePos_ = new TRestorePos(this);
     restorePos_->KeyName = "Torvane";
