@@ -17,6 +17,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
+#include <QToolButton>
+#include <QWheelEvent>
 
 using namespace torvane;
 using namespace test;
@@ -84,9 +87,13 @@ struct EditorFixture {
     std::unique_ptr<print_ui::TCarPrintForm> editor;
     ScriptedChoices* choices = nullptr;
 
-    void open(std::initializer_list<Item> items, const char* created = "") {
+    // Pattern 1 with `items`, and a pattern 2 with `second` when it has any.
+    void open(std::initializer_list<Item> items, const char* created = "",
+              std::initializer_list<Item> second = {}) {
         f.db = store::Database::open(f.dir / files::Database);
         addPattern(*f.db, "請求書", items);
+        if (second.size())
+            addPattern(*f.db, "控え", second);
         {
             store::Table t(*f.db, "Request");
             t.append();
@@ -95,7 +102,11 @@ struct EditorFixture {
             t.setInteger("請求額", 54890);
             t.post();
         }
-        print::writeNameList(f.dir.path(), {{sjis::lit("請求書"), 1}, {sjis::lit("新規追加"), 2}});
+        std::vector<print::PrintName> names = {{sjis::lit("請求書"), 1}};
+        if (second.size())
+            names.push_back({sjis::lit("控え"), 2});
+        names.push_back({sjis::lit("新規追加"), int(names.size()) + 1});
+        print::writeNameList(f.dir.path(), names);
         f.start();
         f.form->statements().first();
         print_ui::PrintCommands& commands = *f.form->printCommands();
@@ -184,6 +195,8 @@ private slots:
     void theFormImageIsStoredByItsBaseName();
     void theFontDialogSetsTheFaceForAllAndTheSizeForTheItem();
     void absurdInputKeepsTheEditorUsable();
+    void theNavigatorMovesTheFourTablesTogether();
+    void enterMovesOnAndTheButtonsSitAtThirds();
     void printSetupOpensTheAddNewEntryAndWritesTheList();
     void printSetupWithoutAListOpensANewPattern();
 };
@@ -431,6 +444,73 @@ void LayoutEditorTest::absurdInputKeepsTheEditorUsable() {
     e.sheet()->grab();
     e.type(e.w<QLineEdit>("XEdit"), "20");
     QCOMPARE(e.x(), 20);
+}
+
+void LayoutEditorTest::theNavigatorMovesTheFourTablesTogether() {
+    EditorFixture e;
+    e.open({{1, "氏名", 400, 100, 10}}, "", {{1, "@控え", 120, 60, 14}});
+    // An unsaved change of pattern 1 is saved when the navigator moves.
+    e.commitItem("@一");
+    QTest::mouseClick(e.w<QToolButton>("NextButton"), Qt::LeftButton);
+    QCOMPARE(stored(*e.f.db, "RePrtData", "項目1"), std::string("@一"));
+    QCOMPARE(e.w<QLineEdit>("NameEdit")->text(), q("控え"));
+    QCOMPARE(e.w<QLineEdit>("XEdit")->text(), q("120"));
+    QCOMPARE(e.w<QComboBox>("SizeBox")->currentText(), q("14"));
+    QCOMPARE(e.sheet()->labelRect(1).topLeft(), QPointF(60, 30));
+    QCOMPARE(e.sheet()->labelText(1), sjis::lit("控え"));
+    // A move here goes to pattern 2 only.
+    QTest::mouseClick(e.sheet(), Qt::LeftButton, {}, e.sheet()->labelRect(1).center().toPoint());
+    QTest::keyClick(e.sheet(), Qt::Key_Right);
+    QCOMPARE(stored(*e.f.db, "RePrtPosX", "Ｘ座標1", 2), std::string("121"));
+    QCOMPARE(stored(*e.f.db, "RePrtPosX", "Ｘ座標1", 1), std::string("400"));
+    // A new pattern is a record in each table; the list gets its pair on closing.
+    QTest::mouseClick(e.w<QToolButton>("InsertButton"), Qt::LeftButton);
+    for (const char* table : {"RePrtData", "RePrtPosX", "RePrtPosY", "RePrtSize"})
+        QCOMPARE(store::Table(*e.f.db, table).recordCount(), 3);
+    QCOMPARE(e.w<QLabel>("RecordPanel")->text(), q("3/3"));
+    commit(e.w<QLineEdit>("NameEdit"), q("納品書"));
+    QTest::mouseClick(e.w<QToolButton>("FirstButton"), Qt::LeftButton);
+    QCOMPARE(e.w<QLineEdit>("NameEdit")->text(), q("請求書"));
+    QTest::mouseClick(e.w<QPushButton>("OKButton"), Qt::LeftButton);
+    QCOMPARE(slurp(e.f.dir / "RePrintName.INI"),
+             sjis::fromUtf8("請求書\r\n1\r\n控え\r\n2\r\n納品書\r\n3\r\n新規追加\r\n4\r\n"));
+}
+
+void LayoutEditorTest::enterMovesOnAndTheButtonsSitAtThirds() {
+    EditorFixture e;
+    e.open({{1, "氏名", 400, 100, 10}});
+    auto* x = e.w<QLineEdit>("XEdit");
+    QTest::mouseClick(x, Qt::LeftButton);
+    QVERIFY(x->hasFocus());
+    QTest::keyClick(x, Qt::Key_Return);
+    QVERIFY(!x->hasFocus());
+    QVERIFY(e.editor->isVisible()); // Enter is no OK
+    // The wheel over a drop-down does not pick an entry for the item.
+    auto* item = e.w<QComboBox>("MenuDBComboBox");
+    QWheelEvent wheel(QPointF(5, 5), item->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(item, &wheel);
+    QCOMPARE(item->currentText(), q("氏名"));
+
+    e.editor->resize(900, 600);
+    QCOMPARE(e.editor->size(), QSize(620, 400));
+    e.editor->resize(600, 390);
+    QTest::qWait(10);
+    auto* ok = e.w<QPushButton>("OKButton");
+    auto* cancel = e.w<QPushButton>("CancelButton");
+    const int row = ok->parentWidget()->width();
+    QCOMPARE(ok->x(), row / 3 - 37);
+    QCOMPARE(cancel->x(), row * 2 / 3 - 37);
+    // The picture button asks for the calibration dialog.
+    int asked = 0;
+    e.editor->onCalibration = [&] { ++asked; };
+    QTest::mouseClick(e.w<QToolButton>("CalibrationButton"), Qt::LeftButton);
+    QCOMPARE(asked, 1);
+    // The window's place is kept under its own names.
+    e.editor.reset();
+    QSettings settings("Torvane", "Torvane");
+    QVERIFY(settings.contains("PrintWidth"));
+    QVERIFY(settings.contains("PrintPosX"));
 }
 
 void LayoutEditorTest::printSetupOpensTheAddNewEntryAndWritesTheList() {
