@@ -91,6 +91,7 @@ TCarPrintForm::TCarPrintForm(std::filesystem::path dataDirectory, print::Pattern
     tables_.layout().afterPost = [this](store::Table& t) {
         print::nameSaved(names_, t.recNo(), t.text("印刷名"));
     };
+    resize(maximumSize());
     position_ = new TRestorePos(this);
     position_->KeyName = QStringLiteral("Torvane");
     position_->setValueNames(QStringLiteral("Print"));

@@ -199,6 +199,7 @@ private slots:
     void enterMovesOnAndTheButtonsSitAtThirds();
     void printSetupOpensTheAddNewEntryAndWritesTheList();
     void printSetupWithoutAListOpensANewPattern();
+    void onlyANamePickedFromTheListOpensItsPattern();
 };
 
 void LayoutEditorTest::labelsSitAtTheScaledPositionAndAreDrawnThere() {
@@ -571,6 +572,45 @@ void LayoutEditorTest::printSetupWithoutAListOpensANewPattern() {
     QCOMPARE(slurp(f.dir / "RePrintName.INI"), sjis::fromUtf8("見積書\r\n1\r\n新規追加\r\n2\r\n"));
     QVERIFY(f.form->action("PrintItem1")->isVisible());
     QCOMPARE(f.form->action("PrintItem1")->text(), q("見積書印刷"));
+}
+
+void LayoutEditorTest::onlyANamePickedFromTheListOpensItsPattern() {
+    Fixture f;
+    f.db = store::Database::open(f.dir / files::Database);
+    addPattern(*f.db, "A", {});
+    addPattern(*f.db, "B", {});
+    print::writeNameList(f.dir.path(),
+                         {{sjis::lit("A"), 1}, {sjis::lit("B"), 2}, {sjis::lit("新規追加"), 3}});
+    f.start();
+    const struct {
+        std::function<void(QComboBox*)> act;
+        int opened;
+        const char* why;
+    } cases[] = {
+        {[](QComboBox* box) { QTest::keyClick(box, Qt::Key_Down); }, 2,
+         "B picked with the arrow key"},
+        {[](QComboBox* box) {
+             QTest::keyClick(box, Qt::Key_Down);
+             QTest::keyClick(box->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(box->lineEdit(), "A");
+         },
+         3, "a typed name, even one of the list, is no pick"},
+        {[](QComboBox*) {}, 4, "the preset 新規追加 (now pattern 4: 3 was made above)"},
+    };
+    for (const auto& c : cases) {
+        int opened = 0;
+        ModalAnswerer answer([&](QDialog* dialog) {
+            if (auto* chooser = qobject_cast<print_ui::TSelectDlg*>(dialog)) {
+                c.act(chooser->nameBox());
+                QTest::mouseClick(chooser->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+            } else if (qobject_cast<print_ui::TCarPrintForm*>(dialog)) {
+                opened = f.form->printCommands()->tables().layout().recNo();
+                QTest::mouseClick(dialog->findChild<QPushButton*>("CancelButton"), Qt::LeftButton);
+            }
+        });
+        f.trigger("PrintSetItem");
+        QVERIFY2(opened == c.opened, c.why);
+    }
 }
 
 QTEST_MAIN(LayoutEditorTest)
