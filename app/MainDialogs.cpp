@@ -75,6 +75,9 @@ void MainDialogs::openFromMenus(QWidget* window, print_ui::PrintCommands& printC
                                                       {"DigitLengthItem", digitLength}};
     for (const auto& [name, dialog] : plain)
         QObject::connect(entry(name), &QAction::triggered, dialog, &QDialog::exec);
+    // The layout editor's picture button.
+    QObject::connect(&printCommands, &print_ui::PrintCommands::calibrationRequested, calibration,
+                     &QDialog::exec);
     QObject::connect(entry("PrintOrderItem"), &QAction::triggered, window, [this, &printCommands] {
         printOrder->exec();
         printCommands.PrintSet();

@@ -50,7 +50,8 @@ struct MainDialogs {
     MainDialogs& operator=(const MainDialogs&) = delete;
 
     // The menu entries that only open a dialog: 自社情報, 工賃, 消費税, 印刷順序変更 (the
-    // print commands follow the new order), 印刷機能修正 and 印刷等桁数設定.
+    // print commands follow the new order), 印刷機能修正 and 印刷等桁数設定; and the layout
+    // editor's picture button, which opens the calibration dialog.
     void openFromMenus(QWidget* window, print_ui::PrintCommands& printCommands);
 
     TRateSetForm* rate = nullptr;

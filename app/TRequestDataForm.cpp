@@ -193,6 +193,9 @@ TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::D
     setUpBackup();
     connect(dialogs_->digitLength, &TInDTLenForm::saved, itemNames_,
             &statement_ui::ItemNameLists::schedule);
+    QAction* printSet = action("PrintSetItem");
+    printSet->setEnabled(true);
+    connect(printSet, &QAction::triggered, printCommands_, &print_ui::PrintCommands::editLayout);
 
     restorePos_ = new TRestorePos(this);
     restorePos_->KeyName = "Torvane";

@@ -21,6 +21,8 @@
 #include "print/PrintPattern.h"
 #include "print/render/PageRenderer.h"
 #include "print/render/PdfExport.h"
+#include "print/ui/SheetView.h"
+#include "print/ui/TCarPrintForm.h"
 #include "settings/Workshop.h"
 #include "statement/NameEntry.h"
 #include "statement/SaveSteps.h"
@@ -32,6 +34,7 @@
 #include "tools/SampleData.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QSettings>
 #include <QStringList>
 #include <sqlite3.h>
@@ -587,17 +590,9 @@ double peakMemoryMb() {
     return kb / 1024;
 }
 
-// Printing to PDF: a workshop of 1,000 statements with the demo's patterns and form
-// images, plus a pattern of 240 filled items over the repair form's image. One statement,
-// then the whole list as one continuous run.
-PdfFigures measurePdf(const std::filesystem::path& dir, int runs) {
-    const std::filesystem::path folder = dir / "pdf";
-    std::filesystem::create_directories(folder);
-    auto db = store::Database::open(folder / "zedaviz.sqlite3");
-    sample::makeExpenseNames(*db);
-    sample::makeStatements(*db, 1000, 7);
-    sample::makeDemoPatterns(*db, folder);
-    print::PatternTables tables(*db);
+// A pattern of 240 filled items over the repair form's image, behind the stored ones;
+// its number.
+int addFullPattern(print::PatternTables& tables) {
     const int full = tables.patternCount() + 1;
     tables.topUp(full);
     const std::vector<sjis::Bytes> items = fullPattern();
@@ -619,6 +614,21 @@ PdfFigures measurePdf(const std::filesystem::path& dir, int runs) {
         }
         t->post();
     }
+    return full;
+}
+
+// Printing to PDF: a workshop of 1,000 statements with the demo's patterns and form
+// images, plus a pattern of 240 filled items over the repair form's image. One statement,
+// then the whole list as one continuous run.
+PdfFigures measurePdf(const std::filesystem::path& dir, int runs) {
+    const std::filesystem::path folder = dir / "pdf";
+    std::filesystem::create_directories(folder);
+    auto db = store::Database::open(folder / "zedaviz.sqlite3");
+    sample::makeExpenseNames(*db);
+    sample::makeStatements(*db, 1000, 7);
+    sample::makeDemoPatterns(*db, folder);
+    print::PatternTables tables(*db);
+    const int full = addFullPattern(tables);
 
     Workshop workshop;
     SilentPrompts prompts;
@@ -695,6 +705,61 @@ BackupFigures measureBackup(const std::filesystem::path& file, const std::filesy
     return f;
 }
 
+struct EditorFigures {
+    double layOut = 0; // ms to lay the sheet out and draw it
+    double step = 0;   // ms to choose an item and move it by one unit
+};
+
+// The layout editor on the full pattern over the repair form's image, at scale 2: the
+// sheet laid out (240 items evaluated and placed, the image scaled) and drawn; then an
+// item chosen and moved by one unit with the arrow key, as the clerk does.
+EditorFigures measureEditor(const std::filesystem::path& dir, int runs) {
+    const std::filesystem::path folder = dir / "editor";
+    std::filesystem::create_directories(folder);
+    auto db = store::Database::open(folder / "zedaviz.sqlite3");
+    sample::makeExpenseNames(*db);
+    sample::makeStatements(*db, 20, 7);
+    sample::makeDemoPatterns(*db, folder);
+    print::PatternTables tables(*db);
+    const int full = addFullPattern(tables);
+    Workshop workshop;
+    SilentPrompts prompts;
+    workshop.readAtStart(folder, prompts);
+    workshop.readCompanyLines(folder, prompts);
+    workshop.readExpenseList(*db);
+    store::Table list(*db, "Request");
+    list.setIndexName("降順");
+    list.first();
+    sjis::Bytes face = print::readFontFace(folder);
+    print_ui::TCarPrintForm editor(folder, tables, face, list, workshop, prompts);
+    if (!editor.openPattern(full))
+        throw std::runtime_error("editor: pattern not opened");
+    editor.show();
+    QCoreApplication::processEvents();
+
+    EditorFigures figures;
+    std::vector<double> layOuts;
+    for (int k = 0; k < std::max(runs, 5); ++k) {
+        const auto start = Clock::now();
+        editor.layOut();
+        editor.sheet()->grab();
+        layOuts.push_back(msSince(start));
+    }
+    figures.layOut = median(layOuts);
+    std::vector<double> steps;
+    for (int k = 0; k < std::max(runs, 5) * 4; ++k) {
+        const int n = 1 + (k * 37) % print::ItemCount;
+        const auto start = Clock::now();
+        editor.chooseItem(n);
+        QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QCoreApplication::sendEvent(editor.sheet(), &right);
+        steps.push_back(msSince(start));
+    }
+    figures.step = median(steps);
+    editor.reject();
+    return figures;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -737,6 +802,7 @@ int main(int argc, char** argv) {
         print::render::registerJapaneseFaces();
         const PdfFigures pdf = measurePdf(dir.path(), o.runs);
         const BackupFigures backup = measureBackup(file, dir.path(), o.runs);
+        const EditorFigures editor = measureEditor(dir.path(), o.runs);
         std::printf("open and first show: %.1f ms\n", median(f.open));
         std::printf("walk list 降順 reading 請求額: %.1f ms\n", median(f.walk));
         std::printf("same walk through SQLite alone: %.1f ms\n", median(f.rawWalk));
@@ -764,6 +830,8 @@ int main(int argc, char** argv) {
         std::printf("backup to sqlite3 export ratio: %.2f\n",
                     backup.sqliteExport > 0 ? backup.backup / backup.sqliteExport : 0);
         std::printf("peak memory of the backup: %.1f MB\n", backup.peakMb);
+        std::printf("layout editor: sheet laid out and drawn, 240 items: %.1f ms\n", editor.layOut);
+        std::printf("layout editor: item chosen and moved one step: %.2f ms\n", editor.step);
         if (postalMeasured) {
             std::printf("postal scan 札幌市中央区大通西１０丁目: %.1f ms\n", postal.scan);
             std::printf("postal scan whole file 与那国町与那国: %.1f ms\n", postal.wholeScan);

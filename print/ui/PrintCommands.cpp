@@ -5,12 +5,15 @@
 #include "common/SettingsFile.h"
 #include "common/ui/DataControls.h"
 #include "print/ItemContext.h"
+#include "print/LayoutEditing.h"
 #include "print/PrintRun.h"
 #include "print/render/FormImage.h"
 #include "print/render/PageRenderer.h"
 #include "print/render/PdfExport.h"
 #include "print/render/PdfOutput.h"
 #include "print/ui/PrinterOutput.h"
+#include "print/ui/TCarPrintForm.h"
+#include "print/ui/TSelectDlg.h"
 #include "settings/Workshop.h"
 #include "store/Table.h"
 
@@ -79,7 +82,10 @@ PrintCommands::PrintCommands(std::filesystem::path dataDirectory, store::Databas
     PrintSet();
 }
 
-PrintCommands::~PrintCommands() = default;
+// The editor goes first: it watches the pattern tables this object owns.
+PrintCommands::~PrintCommands() {
+    delete editor_;
+}
 
 void PrintCommands::setPrinterChooser(std::unique_ptr<PrinterChooser> chooser) {
     chooser_ = std::move(chooser);
@@ -124,6 +130,39 @@ void PrintCommands::makeEditorReady() {
     auto tables = std::make_unique<print::PatternTables>(db_);
     face_ = print::readFontFace(dataDir_);
     tables_ = std::move(tables);
+}
+
+void PrintCommands::setEditorChoices(std::unique_ptr<EditorChoices> choices) {
+    if (editor_)
+        editor_->setChoices(std::move(choices));
+    else
+        editorChoices_ = std::move(choices);
+}
+
+void PrintCommands::editLayout() {
+    std::vector<print::PrintName> list;
+    try {
+        list = print::readNameList(dataDir_);
+    } catch (const FileError& e) {
+        prompts_.error(e.what());
+    }
+    TSelectDlg chooser(window_);
+    chooser.offer(list);
+    if (chooser.exec() != QDialog::Accepted)
+        return;
+    if (!ui::guarded([&] { makeEditorReady(); }))
+        return;
+    if (!editor_) {
+        editor_ = new TCarPrintForm(dataDir_, *tables_, face_, list_, workshop_, prompts_, window_);
+        if (editorChoices_)
+            editor_->setChoices(std::move(editorChoices_));
+        connect(editor_, &TCarPrintForm::calibrationRequested, this,
+                &PrintCommands::calibrationRequested);
+    }
+    const int number = print::chosenPattern(list, chooser.picked(), tables_->patternCount());
+    if (editor_->openPattern(number))
+        editor_->exec();
+    PrintSet();
 }
 
 void PrintCommands::CallPrint(int k) {

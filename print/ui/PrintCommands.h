@@ -8,6 +8,7 @@
 #include "print/Calibration.h"
 #include "print/PrintNames.h"
 #include "print/PrintPattern.h"
+#include "print/ui/EditorChoices.h"
 #include "print/ui/PdfChoices.h"
 #include "print/ui/PrinterChooser.h"
 
@@ -34,6 +35,8 @@ class Table;
 } // namespace store
 
 namespace print_ui {
+
+class TCarPrintForm;
 
 class PrintCommands : public QObject {
     Q_OBJECT
@@ -62,11 +65,28 @@ public:
     // edited; they then stay for the run.
     void makeEditorReady();
     bool editorReady() const { return tables_ != nullptr; }
+    // What the layout editor and printing share, once ready.
+    print::PatternTables& tables() { return *tables_; }
+    sjis::Bytes& face() { return face_; }
+
+    // 印刷設定: the pattern chooser, then the layout editor on the chosen pattern; when
+    // it closes, the commands show the names it wrote.
+    void editLayout();
+    // The layout editor, made at its first use and kept for the run (null before).
+    TCarPrintForm* editor() const { return editor_; }
+    // The editor's file and font questions (tests script them).
+    void setEditorChoices(std::unique_ptr<EditorChoices> choices);
 
     // The calibration sets in force: read at creation, edited by the calibration dialog.
     print::CalibrationSets& calibration() { return calibration_; }
 
     void setPrinterChooser(std::unique_ptr<PrinterChooser> chooser);
+
+signals:
+    // The editor's picture button: the calibration dialog is wanted.
+    void calibrationRequested();
+
+public:
     void setPdfChoices(std::unique_ptr<PdfChoices> choices);
     // The printer dialog of every print: the commands' and the calibration sheet's.
     PrinterChooser& printerChooser() const { return *chooser_; }
@@ -96,6 +116,8 @@ private:
     std::unique_ptr<PrinterChooser> chooser_;
     std::unique_ptr<PdfChoices> pdfChoices_;
     QString pdfFolder_; // where the last PDF went, for the next one
+    TCarPrintForm* editor_ = nullptr;
+    std::unique_ptr<EditorChoices> editorChoices_;
 };
 
 } // namespace print_ui
