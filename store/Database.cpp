@@ -166,20 +166,22 @@ void Database::exec(std::string_view sql) {
 }
 
 Database::Transaction::Transaction(Database& db)
-    : db_(db) {
-    db_.exec("BEGIN IMMEDIATE");
+    : db_(db)
+    , nested_(sqlite3_get_autocommit(db.handle()) == 0) {
+    db_.exec(nested_ ? "SAVEPOINT inner" : "BEGIN IMMEDIATE");
 }
 
 Database::Transaction::~Transaction() {
     if (open_) {
         db_.noteChange();
-        sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(db_.handle(), nested_ ? "ROLLBACK TO inner; RELEASE inner" : "ROLLBACK",
+                     nullptr, nullptr, nullptr);
     }
 }
 
 void Database::Transaction::commit() {
     db_.noteChange();
-    db_.exec("COMMIT");
+    db_.exec(nested_ ? "RELEASE inner" : "COMMIT");
     open_ = false;
 }
 

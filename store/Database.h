@@ -65,6 +65,8 @@ public:
     Statement prepare(std::string_view sql) { return Statement(db_, sql); }
 
     // One transaction; commits when commit() is called, else rolls back when it goes.
+    // Inside another transaction it is a savepoint of that one: its work is kept or
+    // undone on its own, and lasts only if the outer transaction commits too.
     class Transaction {
     public:
         explicit Transaction(Database& db);
@@ -74,6 +76,7 @@ public:
     private:
         Database& db_;
         bool open_ = true;
+        bool nested_ = false;
     };
 
     static std::string quote(std::string_view identifier);
