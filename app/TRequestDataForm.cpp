@@ -12,6 +12,7 @@
 #include "common/ui/TRestorePos.h"
 #include "common/ui/TabStrip.h"
 #include "data/ui/BackupCommand.h"
+#include "data/ui/RestoreCommand.h"
 #include "input/Reading.h"
 #include "input/ui/TDateSDlg.h"
 #include "input/ui/TPostForm.h"
@@ -190,7 +191,7 @@ TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::D
         connect(copy, &QAction::triggered, this, &TRequestDataForm::copyCurrent);
     }
     dialogs_->openFromMenus(this, *printCommands_);
-    setUpBackup();
+    setUpBackupAndRestore();
     connect(dialogs_->digitLength, &TInDTLenForm::saved, itemNames_,
             &statement_ui::ItemNameLists::schedule);
     QAction* printSet = action("PrintSetItem");
@@ -544,7 +545,7 @@ sjis::Bytes TRequestDataForm::periodFilterText(int from, int to) const {
     return listControls_->periodFilterText(from, to);
 }
 
-void TRequestDataForm::setUpBackup() {
+void TRequestDataForm::setUpBackupAndRestore() {
     data_ui::BackupCommand::Hooks hooks;
     hooks.periodLimited = [this] { return periodBackupAction_->isChecked(); };
     hooks.optionalFields = [this] { return workshop_.request.receptionSerial >= 1; };
@@ -561,6 +562,19 @@ void TRequestDataForm::setUpBackup() {
     QAction* item = action("BackupItem");
     item->setEnabled(true);
     connect(item, &QAction::triggered, backup_, &data_ui::BackupCommand::run);
+
+    // After a restore the list holds every statement under tab 全て.
+    restore_ = new data_ui::RestoreCommand(
+        dataDir_, *list_, prompts_,
+        [this] {
+            listControls_->rebuildMonthTabs();
+            tabBar_->setCurrentIndex(0);
+            listControls_->tabChanged(0);
+        },
+        this);
+    item = action("RestoreItem");
+    item->setEnabled(true);
+    connect(item, &QAction::triggered, restore_, &data_ui::RestoreCommand::run);
 }
 
 void TRequestDataForm::editFilterEntries() {

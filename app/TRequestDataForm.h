@@ -44,7 +44,8 @@ class PrintCommands;
 }
 namespace torvane::data_ui {
 class BackupCommand;
-}
+class RestoreCommand;
+} // namespace torvane::data_ui
 namespace torvane::statement_ui {
 class CustomerPanel;
 class InspectionPanel;
@@ -121,6 +122,7 @@ public:
     const MainDialogs& dialogs() const { return *dialogs_; }
     print_ui::PrintCommands* printCommands() const { return printCommands_; }
     data_ui::BackupCommand* backupCommand() const { return backup_; }
+    data_ui::RestoreCommand* restoreCommand() const { return restore_; }
     QScrollArea* itemScroll() const;
     // The name box's reading handler: the reading in hiragana goes after ふりがな.
     void YomiDBMemo1YomiOut(QObject* sender, sjis::Bytes& reading);
@@ -159,7 +161,7 @@ private:
     void copyCurrent();
     // "フィルタ項目": edits the filter entries and applies the one chosen.
     void editFilterEntries();
-    void setUpBackup();
+    void setUpBackupAndRestore();
     const std::vector<sjis::Bytes>& classNames() const;
 
     // running
@@ -225,6 +227,7 @@ private:
     std::unique_ptr<MainDialogs> dialogs_;
     print_ui::PrintCommands* printCommands_ = nullptr;
     data_ui::BackupCommand* backup_ = nullptr;
+    data_ui::RestoreCommand* restore_ = nullptr;
     TRestorePos* restorePos_ = nullptr;
     QObject* windowKeys_ = nullptr;
 

@@ -112,7 +112,7 @@ RestoreResult restore(store::Table& list, std::string_view bytes,
     if (columns.size() > MaxColumns)
         throw store::StoreError("列が多すぎます（" + std::to_string(columns.size()) + " 列、" +
                                 std::to_string(MaxColumns) + " 列まで）。");
-    list.cancel();
+    list.checkBrowseMode(); // a pending edit is saved first, as any move saves it
     RestoreResult result;
     std::vector<std::string> names;
     std::vector<int> fields;

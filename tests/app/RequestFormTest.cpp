@@ -100,7 +100,7 @@ void RequestFormTest::everyMenuEntryIsThere() {
         bool enabled;
     } entries[] = {
         {"BackupItem", "ﾊﾞｯｸｱｯﾌﾟ(&B)", QKeySequence("Ctrl+B"), true},
-        {"RestoreItem", "ﾘｽﾄｱ(&R)", QKeySequence("Ctrl+R"), false},
+        {"RestoreItem", "ﾘｽﾄｱ(&R)", QKeySequence("Ctrl+R"), true},
         {"ListPrintItem", "一覧印刷(&P)", QKeySequence("Ctrl+P"), false},
         {"ExitItem", "終了(&X)", {}, true},
         {"CopyItem", "現在のデータを複写", QKeySequence("F9"), true},

@@ -1,0 +1,93 @@
+#include "data/ui/RestoreCommand.h"
+
+#include "common/FileError.h"
+#include "common/ui/DataControls.h"
+#include "data/Restore.h"
+#include "data/ui/TRestorePatDlg.h"
+#include "store/StoreError.h"
+#include "store/Table.h"
+
+#include <QFileDialog>
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+
+namespace torvane::data_ui {
+namespace {
+
+std::string readAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw FileError::fromErrno(errno, file.string());
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        throw FileError::fromErrno(errno ? errno : EIO, file.string());
+    return bytes;
+}
+
+} // namespace
+
+RestoreCommand::RestoreCommand(std::filesystem::path dataDirectory, store::Table& list,
+                               Prompts& prompts, std::function<void()> restored, QWidget* window)
+    : QObject(window)
+    , list_(list)
+    , prompts_(prompts)
+    , restored_(std::move(restored))
+    , window_(window)
+    , names_(data::BackupNames::read(dataDirectory, prompts))
+    , columns_(new TRestorePatDlg(window)) {
+    chooseFile_ = [this](const QString& folder) {
+        return QFileDialog::getOpenFileName(
+            window_, QString::fromUtf8("ﾘｽﾄｱﾌｧｲﾙの指定"), folder,
+            QString::fromUtf8("ｲﾝﾎﾟｰﾄﾌｧｲﾙ(*.CSV *.TXT);;全て(*.*)"));
+    };
+}
+
+void RestoreCommand::run() {
+    const QString chosen = chooseFile_(sjis::toQString(names_.folder));
+    if (chosen.isEmpty())
+        return;
+    const std::filesystem::path path = chosen.toStdString();
+    if (data::isAddressBook(path)) {
+        prompts_.error("住所録はリストアできません！");
+        return;
+    }
+    const std::filesystem::path file = data::restoreFile(path);
+    if (!std::filesystem::exists(file))
+        return;
+    std::string bytes;
+    try {
+        bytes = readAll(file);
+    } catch (const FileError& e) {
+        prompts_.error(e.what());
+        return;
+    }
+    std::vector<sjis::Bytes> columns = data::firstLine(bytes);
+    const bool header = data::hasHeader(columns, list_);
+    if (!header) {
+        const auto map = columns_->ask();
+        if (!map)
+            return;
+        columns = *map;
+    }
+    ui::guarded([&] {
+        try {
+            const data::RestoreResult r =
+                data::restore(list_, bytes, columns, header, data::appendsTo(path));
+            restored_();
+            if (r.skipped > 0 || r.converted > 0)
+                prompts_.error(
+                    std::to_string(r.restored) + " 件をリストアしました。" +
+                    (r.skipped ? std::to_string(r.skipped) + " 件は保存前の確認で取り消されました。"
+                               : std::string()) +
+                    (r.converted
+                         ? std::to_string(r.converted) + " 件の平成の日付を令和に直しました。"
+                         : std::string()));
+        } catch (const store::StoreError& e) {
+            prompts_.error(std::string(e.what()) + "\nリストアは行われませんでした。");
+        }
+    });
+}
+
+} // namespace torvane::data_ui

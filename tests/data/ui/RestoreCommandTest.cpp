@@ -1,0 +1,127 @@
+// ﾌｧｲﾙ → ﾘｽﾄｱ as a clerk uses it: a backup read back, a file without a header through the
+// column map, and files that are refused leaving the statements as they were.
+
+#include "data/ui/RestoreCommand.h"
+#include "app/FormFixture.h"
+#include "common/ui/TabStrip.h"
+#include "data/ui/BackupCommand.h"
+#include "store/Table.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace torvane;
+using namespace test;
+
+namespace {
+
+QString q(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+QString path(const std::filesystem::path& p) {
+    return QString::fromStdString(p.string());
+}
+
+void addDated(Fixture& f, std::initializer_list<std::pair<const char*, const char*>> rows) {
+    f.db = store::Database::open(f.dir / files::Database);
+    store::Table t(*f.db, "Request");
+    for (const auto& [date, name] : rows) {
+        const era::Date d = era::CharToDate(sjis::lit(date));
+        t.append();
+        t.setText("作成日", sjis::lit(date));
+        t.setInteger("項番", d.year * 10000 + d.month * 100 + d.day);
+        t.setText("氏名", sjis::lit(name));
+        t.setInteger("請求額", 1000);
+        t.post();
+    }
+}
+
+void restoreFrom(Fixture& f, const std::filesystem::path& file) {
+    f.form->restoreCommand()->setFileChooser([file](const QString&) { return path(file); });
+    QTest::keyClick(f.form.get(), Qt::Key_R, Qt::ControlModifier);
+}
+
+} // namespace
+
+class RestoreCommandTest : public QObject {
+    Q_OBJECT
+    TempDir settingsStore;
+
+private slots:
+    void initTestCase() { isolateSettingsStore(settingsStore); }
+    void aBackupComesBackAndTheListShowsItWhole();
+    void refusedFilesLeaveTheStatements();
+    void aFileWithoutHeaderGoesThroughTheColumnMap();
+};
+
+void RestoreCommandTest::aBackupComesBackAndTheListShowsItWhole() {
+    Fixture f;
+    addDated(f, {{"令和０８年１０月０１日", "A"}, {"令和０８年１１月０１日", "B"}});
+    f.start();
+    f.form->backupCommand()->setFileChooser([&](const QString&) { return path(f.dir / "b"); });
+    QTest::keyClick(f.form.get(), Qt::Key_B, Qt::ControlModifier);
+    f.form->statements().first();
+    f.form->statements().remove();
+    QCOMPARE(f.form->statements().recordCount(), 1);
+
+    restoreFrom(f, f.dir / "b.txt"); // reads b.CSV
+    QCOMPARE(f.form->statements().recordCount(), 2);
+    auto* tabs = f.box<ui::TabStrip>("TabControl1");
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(tabs->count(), 4); // 全て, 個人 and the two months
+    QVERIFY(f.prompts.errors.empty());
+    // A name that is not there: nothing happens.
+    restoreFrom(f, f.dir / "none.csv");
+    QCOMPARE(f.form->statements().recordCount(), 2);
+    QVERIFY(f.prompts.errors.empty());
+}
+
+void RestoreCommandTest::refusedFilesLeaveTheStatements() {
+    Fixture f;
+    addDated(f, {{"令和０８年１０月０１日", "A"}});
+    put(f.dir / "住所録.CSV", sjis::lit("氏名\r\nX\r\n"));
+    put(f.dir / "bad.CSV", sjis::lit("氏名,請求額\r\nX,1\r\nY,abc\r\n"));
+    f.start();
+    restoreFrom(f, f.dir / "住所録.CSV");
+    QCOMPARE(f.prompts.errors.size(), size_t(1));
+    QCOMPARE(f.prompts.errors[0], std::string("住所録はリストアできません！"));
+    restoreFrom(f, f.dir / "bad.CSV");
+    QCOMPARE(f.prompts.errors.size(), size_t(2));
+    QVERIFY(QString::fromStdString(f.prompts.errors[1]).contains(q("3 行目 2 列目")));
+    f.form->statements().first();
+    QCOMPARE(f.form->statements().recordCount(), 1);
+    QCOMPARE(f.text("氏名"), std::string("A"));
+}
+
+void RestoreCommandTest::aFileWithoutHeaderGoesThroughTheColumnMap() {
+    Fixture f;
+    addDated(f, {{"令和０８年１０月０１日", "A"}});
+    put(f.dir / "list.CSV", sjis::lit("山田,1200\r\n鈴木,3400\r\n"));
+    f.start();
+    // 氏名 then 請求額 into the right list, by clicks.
+    ModalAnswerer answer([](QDialog* d) {
+        auto* left = d->findChild<QListWidget*>("LeftList");
+        auto* right = d->findChild<QPushButton*>("RightButton");
+        for (const char* name : {"氏名", "請求額"}) {
+            QListWidgetItem* item = left->findItems(q(name), Qt::MatchExactly).value(0);
+            left->scrollToItem(item);
+            QTest::mouseClick(left->viewport(), Qt::LeftButton, {},
+                              left->visualItemRect(item).center());
+            QTest::mouseClick(right, Qt::LeftButton);
+        }
+        QTest::mouseClick(d->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+    });
+    restoreFrom(f, f.dir / "list.CSV");
+    QCOMPARE(answer.seen, QStringList{"RestorePatDlg"});
+    store::Table& list = f.form->statements();
+    QCOMPARE(list.recordCount(), 2);
+    QStringList names;
+    for (list.first(); names.size() < 2; list.next())
+        names << sjis::toQString(list.text("氏名")) + ":" + sjis::toQString(list.text("請求額"));
+    names.sort();
+    QCOMPARE(names, (QStringList{q("山田:1200"), q("鈴木:3400")}));
+}
+
+QTEST_MAIN(RestoreCommandTest)
+#include "RestoreCommandTest.moc"
