@@ -12,6 +12,7 @@
 #include "common/ui/TRestorePos.h"
 #include "common/ui/TabStrip.h"
 #include "data/ui/BackupCommand.h"
+#include "data/ui/CleanupCommand.h"
 #include "data/ui/RestoreCommand.h"
 #include "input/Reading.h"
 #include "input/ui/TDateSDlg.h"
@@ -546,35 +547,37 @@ sjis::Bytes TRequestDataForm::periodFilterText(int from, int to) const {
 }
 
 void TRequestDataForm::setUpBackupAndRestore() {
-    data_ui::BackupCommand::Hooks hooks;
-    hooks.periodLimited = [this] { return periodBackupAction_->isChecked(); };
-    hooks.optionalFields = [this] { return workshop_.request.receptionSerial >= 1; };
-    hooks.choosePeriod = [this]() -> std::optional<data_ui::BackupCommand::Period> {
-        const auto period = choosePeriod();
-        if (!period)
+    const auto period = [this]() -> std::optional<data_ui::BackupCommand::Period> {
+        const auto chosen = choosePeriod();
+        if (!chosen)
             return std::nullopt;
         return data_ui::BackupCommand::Period{
-            data::periodText(listControls_->monthCaption(period->first),
-                             listControls_->monthCaption(period->second)),
-            periodFilterText(period->first, period->second)};
+            data::periodText(listControls_->monthCaption(chosen->first),
+                             listControls_->monthCaption(chosen->second)),
+            periodFilterText(chosen->first, chosen->second)};
     };
-    backup_ = new data_ui::BackupCommand(dataDir_, *list_, prompts_, std::move(hooks), this);
-    QAction* item = action("BackupItem");
-    item->setEnabled(true);
-    connect(item, &QAction::triggered, backup_, &data_ui::BackupCommand::run);
-
-    // After a restore the list holds every statement under tab 全て.
-    restore_ = new data_ui::RestoreCommand(
+    const auto optionalFields = [this] { return workshop_.request.receptionSerial >= 1; };
+    // After a restore or a cleanup the list holds every statement under tab 全て.
+    const auto showWhole = [this] {
+        listControls_->rebuildMonthTabs();
+        tabBar_->setCurrentIndex(0);
+        listControls_->tabChanged(0);
+    };
+    backup_ = new data_ui::BackupCommand(
         dataDir_, *list_, prompts_,
-        [this] {
-            listControls_->rebuildMonthTabs();
-            tabBar_->setCurrentIndex(0);
-            listControls_->tabChanged(0);
-        },
-        this);
-    item = action("RestoreItem");
-    item->setEnabled(true);
-    connect(item, &QAction::triggered, restore_, &data_ui::RestoreCommand::run);
+        {[this] { return periodBackupAction_->isChecked(); }, optionalFields, period}, this);
+    restore_ = new data_ui::RestoreCommand(dataDir_, *list_, prompts_, showWhole, this);
+    auto* cleanup = new data_ui::CleanupCommand(dataDir_, *list_, prompts_,
+                                                {period, optionalFields, showWhole}, this);
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"BackupItem", [this] { backup_->run(); }},
+        {"RestoreItem", [this] { restore_->run(); }},
+        {"CleanupItem", [cleanup] { cleanup->run(); }}};
+    for (const auto& [name, run] : commands) {
+        QAction* item = action(name);
+        item->setEnabled(true);
+        connect(item, &QAction::triggered, this, run);
+    }
 }
 
 void TRequestDataForm::editFilterEntries() {

@@ -3,6 +3,7 @@
 #include "common/AtomicFile.h"
 #include "common/SettingsCatalogue.h"
 #include "common/SettingsFile.h"
+#include "store/Database.h"
 #include "store/Schema.h"
 #include "store/Table.h"
 
@@ -102,6 +103,29 @@ sjis::Bytes periodText(const sjis::Bytes& from, const sjis::Bytes& to) {
 
 sjis::Bytes defaultBackupName(const BackupNames& names, const sjis::Bytes& period) {
     return names.folder + names.prefix + period + names.suffix + ".CSV";
+}
+
+sjis::Bytes cleanupCopyName(const BackupNames& names, const sjis::Bytes& period) {
+    return names.folder + names.prefix + period + sjis::lit("削除分") + ".CSV";
+}
+
+int deleteListed(store::Table& list) {
+    list.checkBrowseMode();
+    const std::vector<int64_t> ids = list.rowIds();
+    {
+        store::Database::Transaction all(list.database());
+        auto st = list.database().prepare("DELETE FROM " + store::Database::quote(list.name()) +
+                                          " WHERE \"ID\"=?");
+        for (int64_t id : ids) {
+            st.bind(1, id);
+            st.step();
+            st.reset();
+        }
+        all.commit();
+    }
+    list.refresh();
+    list.first();
+    return static_cast<int>(ids.size());
 }
 
 std::filesystem::path backupFile(const std::filesystem::path& chosen) {

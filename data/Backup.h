@@ -72,5 +72,13 @@ struct BackupResult {
 // as it was at the end, its first statement current. A pending edit is saved first.
 BackupResult backup(store::Table& list, const BackupRequest& request);
 
+// The name of the copy データ整理 keeps of what it deletes: folder + prefix + period +
+// "削除分.CSV" (CP932).
+sjis::Bytes cleanupCopyName(const BackupNames& names, const sjis::Bytes& period);
+
+// Deletes every statement the list holds (as filtered) in one transaction; returns how
+// many. A failure throws the data layer's error and deletes nothing.
+int deleteListed(store::Table& list);
+
 } // namespace data
 } // namespace torvane

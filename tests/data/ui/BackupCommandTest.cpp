@@ -3,6 +3,7 @@
 
 #include "data/ui/BackupCommand.h"
 #include "app/FormFixture.h"
+#include "common/ui/TabStrip.h"
 #include "store/Table.h"
 
 #include <QComboBox>
@@ -46,6 +47,7 @@ private slots:
     void initTestCase() { isolateSettingsStore(settingsStore); }
     void theWholeTableUnderTodaysName();
     void aPeriodIsChosenFirstWhenTheMenuSaysSo();
+    void cleanupDeletesAPeriodAfterWritingItsCopy();
 };
 
 void BackupCommandTest::theWholeTableUnderTodaysName() {
@@ -97,6 +99,46 @@ void BackupCommandTest::aPeriodIsChosenFirstWhenTheMenuSaysSo() {
     QCOMPARE(offered, q("修理令和０８年１１月～令和０８年１１月.CSV"));
     QCOMPARE(statementLines(f.dir / "period.CSV"), 2);
     QCOMPARE(answer.seen, QStringList{"MSetDlg"});
+}
+
+void BackupCommandTest::cleanupDeletesAPeriodAfterWritingItsCopy() {
+    Fixture f;
+    addDated(f, {{"令和０８年１０月０１日", "A"},
+                 {"令和０８年１１月０１日", "B"},
+                 {"令和０８年１１月０２日", "C"}});
+    f.start();
+    const auto chooseMonth = [](const char* month) {
+        return [month](QDialog* d) {
+            for (const char* box : {"FromComboBox", "ToComboBox"}) {
+                auto* c = d->findChild<QComboBox*>(box);
+                c->setCurrentIndex(c->findText(q(month)));
+            }
+            QTest::mouseClick(d->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+        };
+    };
+    {
+        // No: nothing deleted, though the copy was written.
+        ModalAnswerer answer(chooseMonth("令和０８年１１月"));
+        f.prompts.answers = {Prompts::Answer::No};
+        f.trigger("CleanupItem");
+    }
+    QCOMPARE(
+        f.prompts.asked.back(),
+        std::string("令和０８年１１月～令和０８年１１月以前のデータが削除されます！\n削除してよ"
+                    "ろしいですか？\n（削除する明細書の控え: ") +
+            (f.dir / "修理令和０８年１１月～令和０８年１１月削除分.CSV").string() + "）");
+    f.form->statements().setFiltered(false);
+    QCOMPARE(f.form->statements().recordCount(), 3);
+    {
+        ModalAnswerer answer(chooseMonth("令和０８年１１月"));
+        f.prompts.answers = {Prompts::Answer::Yes};
+        f.trigger("CleanupItem");
+    }
+    QCOMPARE(f.form->statements().recordCount(), 1);
+    QCOMPARE(statementLines(f.dir / "修理令和０８年１１月～令和０８年１１月削除分.CSV"), 2);
+    auto* tabs = f.box<ui::TabStrip>("TabControl1");
+    QCOMPARE(tabs->count(), 3); // 全て, 個人 and 令和０８年１０月
+    QCOMPARE(tabs->currentIndex(), 0);
 }
 
 QTEST_MAIN(BackupCommandTest)
