@@ -48,6 +48,7 @@ private slots:
     void theWholeTableUnderTodaysName();
     void aPeriodIsChosenFirstWhenTheMenuSaysSo();
     void cleanupDeletesAPeriodAfterWritingItsCopy();
+    void aTypedCommaBecomesTheFullWidthComma();
 };
 
 void BackupCommandTest::theWholeTableUnderTodaysName() {
@@ -139,6 +140,17 @@ void BackupCommandTest::cleanupDeletesAPeriodAfterWritingItsCopy() {
     auto* tabs = f.box<ui::TabStrip>("TabControl1");
     QCOMPARE(tabs->count(), 3); // 全て, 個人 and 令和０８年１０月
     QCOMPARE(tabs->currentIndex(), 0);
+}
+
+void BackupCommandTest::aTypedCommaBecomesTheFullWidthComma() {
+    Fixture f;
+    f.start();
+    ui::DBEdit* comment = f.edit("コメント");
+    QVERIFY(comment);
+    comment->setFocus();
+    QTest::keyClicks(comment, "a,b");
+    QCOMPARE(comment->text(), q("a，b"));
+    QCOMPARE(f.text("コメント"), std::string("a，b"));
 }
 
 QTEST_MAIN(BackupCommandTest)
