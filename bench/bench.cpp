@@ -12,6 +12,7 @@
 #include "common/Sjis.h"
 #include "common/ui/TabStrip.h"
 #include "data/Backup.h"
+#include "data/Restore.h"
 #include "input/PostalImport.h"
 #include "input/PostalScan.h"
 #include "input/ui/TPostForm.h"
@@ -48,6 +49,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -671,6 +673,10 @@ struct BackupFigures {
     double backup = 0;
     double sqliteExport = 0;
     double peakMb = 0;
+    double restore = 0;
+    double restorePeakMb = 0;
+    double cleanup = 0;
+    double cleanupPeakMb = 0;
 };
 
 // The backup of the whole table in the list's order, against the sqlite3 shell's own CSV
@@ -698,6 +704,28 @@ BackupFigures measureBackup(const std::filesystem::path& file, const std::filesy
     }
     f.peakMb = peakMemoryMb();
     f.backup = median(backups);
+    // Read the backup back, replacing every statement; then clean up the older half.
+    {
+        std::ifstream in(dir / "backup.CSV", std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        resetPeakMemory();
+        const auto start = Clock::now();
+        const auto header = data::firstLine(bytes);
+        const auto r = data::restore(list, bytes, header, true, false);
+        f.restore = msSince(start);
+        f.restorePeakMb = peakMemoryMb();
+        std::fprintf(stderr, "restore: %d statements\n", r.restored);
+    }
+    {
+        // About half of the sample: the statements of one vehicle class.
+        resetPeakMemory();
+        const auto start = Clock::now();
+        list.applyFilter(sjis::lit("(種別 = '軽自動車')"), true);
+        const int deleted = data::deleteListed(list);
+        f.cleanup = msSince(start);
+        f.cleanupPeakMb = peakMemoryMb();
+        std::fprintf(stderr, "cleanup: %d statements deleted\n", deleted);
+    }
     f.sqliteExport = median(exports);
     std::fprintf(stderr, "backup: %.0f MB, shell export %.0f MB\n",
                  double(std::filesystem::file_size(dir / "backup.CSV")) / (1024 * 1024),
@@ -830,6 +858,10 @@ int main(int argc, char** argv) {
         std::printf("backup to sqlite3 export ratio: %.2f\n",
                     backup.sqliteExport > 0 ? backup.backup / backup.sqliteExport : 0);
         std::printf("peak memory of the backup: %.1f MB\n", backup.peakMb);
+        std::printf("restore of that backup, replacing all: %.0f ms\n", backup.restore);
+        std::printf("peak memory of the restore: %.1f MB\n", backup.restorePeakMb);
+        std::printf("cleanup of one vehicle class (about half): %.0f ms\n", backup.cleanup);
+        std::printf("peak memory of the cleanup: %.1f MB\n", backup.cleanupPeakMb);
         std::printf("layout editor: sheet laid out and drawn, 240 items: %.1f ms\n", editor.layOut);
         std::printf("layout editor: item chosen and moved one step: %.2f ms\n", editor.step);
         if (postalMeasured) {
