@@ -165,6 +165,24 @@ TEST_F(Restores, RefusedStatementsAreSkippedAndOldDatesMoveToReiwa) {
     EXPECT_EQ(list.text("作成日"), sjis::lit("平成３１年5月1日")); // not canonical: as it stands
 }
 
+TEST_F(Restores, AllColumnsIntoATableWithoutTheOptionalFieldsStopOnTheFirstOfThem) {
+    add("A", 1);
+    data::backup(list, {dir / "all", true, {}});
+    const std::string text = slurp(dir / "all.CSV");
+    db->exec("ALTER TABLE Request DROP COLUMN 受付番号");
+    db->exec("ALTER TABLE Request DROP COLUMN 車検期限");
+    db->exec("ALTER TABLE Request DROP COLUMN 点検日");
+    store::Table older(*db, "Request");
+    const auto first = data::firstLine(text);
+    try {
+        data::restore(older, text, first, true, false);
+        FAIL() << "restored into a table without 受付番号";
+    } catch (const store::StoreError& e) {
+        EXPECT_NE(std::string(e.what()).find("受付番号"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(older.recordCount(), 1);
+}
+
 TEST_F(Restores, NamesOfTheOpenDialog) {
     EXPECT_TRUE(data::isAddressBook("/x/住所録2026.csv"));
     EXPECT_EQ(data::restoreFile("/x/data.TXT"), std::filesystem::path("/x/data.CSV"));
