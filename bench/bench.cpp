@@ -499,6 +499,18 @@ std::vector<sjis::Bytes> fullPattern() {
     return out;
 }
 
+// The full pattern over an A4 sheet: six items a row, sizes 10 and 12.
+print::Pattern fullLayout() {
+    const std::vector<sjis::Bytes> pattern = fullPattern();
+    print::Pattern layout;
+    layout.width = print::Millimetres(210);
+    layout.height = print::Millimetres(297);
+    for (size_t n = 0; n < pattern.size(); ++n)
+        layout.items[n] = {pattern[n], print::LayoutUnits(40 + int64_t(n % 6) * 120),
+                           print::LayoutUnits(40 + int64_t(n / 6) * 26), n % 3 ? 10 : 12};
+    return layout;
+}
+
 struct PrintFigures {
     double itemTexts = 0;
     double pagePlan = 0;
@@ -530,12 +542,7 @@ PrintFigures measurePrint(const std::filesystem::path& file, int runs) {
     const print::ItemContext context{fields, workshop, {}, nullptr};
     const std::vector<sjis::Bytes> pattern = fullPattern();
 
-    print::Pattern layout;
-    layout.width = print::Millimetres(210);
-    layout.height = print::Millimetres(297);
-    for (size_t n = 0; n < pattern.size(); ++n)
-        layout.items[n] = {pattern[n], print::LayoutUnits(40 + int64_t(n % 6) * 120),
-                           print::LayoutUnits(40 + int64_t(n / 6) * 26), n % 3 ? 10 : 12};
+    const print::Pattern layout = fullLayout();
 
     std::vector<double> times;
     std::vector<double> plans;
@@ -597,49 +604,62 @@ double peakMemoryMb() {
 int addFullPattern(print::PatternTables& tables) {
     const int full = tables.patternCount() + 1;
     tables.topUp(full);
-    const std::vector<sjis::Bytes> items = fullPattern();
     tables.layout().edit();
     tables.layout().setText("印刷フォーム", sjis::lit("修理明細書"));
-    for (size_t n = 0; n < items.size(); ++n)
-        tables.layout().setText("項目" + std::to_string(n + 1), items[n]);
-    tables.layout().post();
-    for (store::Table* t : {&tables.positionsX(), &tables.positionsY(), &tables.sizes()}) {
-        t->edit();
-        for (size_t n = 0; n < items.size(); ++n) {
-            const std::string k = std::to_string(n + 1);
-            if (t == &tables.positionsX())
-                t->setInteger("Ｘ座標" + k, 40 + int64_t(n % 6) * 120);
-            else if (t == &tables.positionsY())
-                t->setInteger("Ｙ座標" + k, 40 + int64_t(n / 6) * 26);
-            else
-                t->setInteger("サイズ" + k, n % 3 ? 10 : 12);
-        }
-        t->post();
-    }
+    const print::Pattern layout = fullLayout();
+    std::vector<std::pair<int, print::PrintItem>> items;
+    for (size_t n = 0; n < layout.items.size(); ++n)
+        items.push_back({int(n + 1), layout.items[n]});
+    tables.writeItems(items);
     return full;
 }
+
+// A workshop for the print measurements in a folder of its own: sample statements, the
+// demo's patterns with their form images and the full pattern, the settings in force, and
+// the list in the window's order at its first statement.
+struct PrintWorkshop {
+    std::filesystem::path folder;
+    std::unique_ptr<store::Database> db;
+    print::PatternTables tables;
+    int full;
+    Workshop workshop;
+    store::Table list;
+
+    PrintWorkshop(std::filesystem::path where, int statements)
+        : folder(std::move(where))
+        , db(open(folder, statements))
+        , tables(*db)
+        , full(addFullPattern(tables))
+        , list(*db, "Request") {
+        SilentPrompts prompts;
+        workshop.readAtStart(folder, prompts);
+        workshop.readCompanyLines(folder, prompts);
+        workshop.readExpenseList(*db);
+        list.setIndexName("降順");
+        list.first();
+    }
+
+    static std::unique_ptr<store::Database> open(const std::filesystem::path& folder,
+                                                 int statements) {
+        std::filesystem::create_directories(folder);
+        auto db = store::Database::open(folder / "zedaviz.sqlite3");
+        sample::makeExpenseNames(*db);
+        sample::makeStatements(*db, statements, 7);
+        sample::makeDemoPatterns(*db, folder);
+        return db;
+    }
+};
 
 // Printing to PDF: a workshop of 1,000 statements with the demo's patterns and form
 // images, plus a pattern of 240 filled items over the repair form's image. One statement,
 // then the whole list as one continuous run.
 PdfFigures measurePdf(const std::filesystem::path& dir, int runs) {
-    const std::filesystem::path folder = dir / "pdf";
-    std::filesystem::create_directories(folder);
-    auto db = store::Database::open(folder / "zedaviz.sqlite3");
-    sample::makeExpenseNames(*db);
-    sample::makeStatements(*db, 1000, 7);
-    sample::makeDemoPatterns(*db, folder);
-    print::PatternTables tables(*db);
-    const int full = addFullPattern(tables);
-
-    Workshop workshop;
-    SilentPrompts prompts;
-    workshop.readAtStart(folder, prompts);
-    workshop.readCompanyLines(folder, prompts);
-    workshop.readExpenseList(*db);
-    store::Table list(*db, "Request");
-    list.setIndexName("降順");
-    list.first();
+    PrintWorkshop w(dir / "pdf", 1000);
+    const std::filesystem::path& folder = w.folder;
+    print::PatternTables& tables = w.tables;
+    const int full = w.full;
+    const Workshop& workshop = w.workshop;
+    store::Table& list = w.list;
     while (!list.eof() && list.text("出庫日").empty())
         list.next();
     const int64_t id = list.currentId();
@@ -742,22 +762,13 @@ struct EditorFigures {
 // sheet laid out (240 items evaluated and placed, the image scaled) and drawn; then an
 // item chosen and moved by one unit with the arrow key, as the clerk does.
 EditorFigures measureEditor(const std::filesystem::path& dir, int runs) {
-    const std::filesystem::path folder = dir / "editor";
-    std::filesystem::create_directories(folder);
-    auto db = store::Database::open(folder / "zedaviz.sqlite3");
-    sample::makeExpenseNames(*db);
-    sample::makeStatements(*db, 20, 7);
-    sample::makeDemoPatterns(*db, folder);
-    print::PatternTables tables(*db);
-    const int full = addFullPattern(tables);
-    Workshop workshop;
+    PrintWorkshop w(dir / "editor", 20);
+    const std::filesystem::path& folder = w.folder;
+    print::PatternTables& tables = w.tables;
+    const int full = w.full;
+    const Workshop& workshop = w.workshop;
+    store::Table& list = w.list;
     SilentPrompts prompts;
-    workshop.readAtStart(folder, prompts);
-    workshop.readCompanyLines(folder, prompts);
-    workshop.readExpenseList(*db);
-    store::Table list(*db, "Request");
-    list.setIndexName("降順");
-    list.first();
     sjis::Bytes face = print::readFontFace(folder);
     print_ui::TCarPrintForm editor(folder, tables, face, list, workshop, prompts);
     if (!editor.openPattern(full))

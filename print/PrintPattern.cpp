@@ -114,6 +114,28 @@ PrintItem PatternTables::item(int n) const {
             static_cast<int>(wholeOf(sizes_, f.size.at(i)))};
 }
 
+void PatternTables::writeItems(const std::vector<std::pair<int, PrintItem>>& items) {
+    const ItemFields& f = itemFields();
+    const auto write = [&](store::Table& t, const auto& set) {
+        t.ensureEditing();
+        for (const auto& [n, item] : items)
+            set(t, static_cast<size_t>(n - 1), item);
+        t.post();
+    };
+    write(layout_, [&](store::Table& t, size_t i, const PrintItem& item) {
+        t.setText(f.expression.at(i), item.expression);
+    });
+    write(positionsX_, [&](store::Table& t, size_t i, const PrintItem& item) {
+        t.setInteger(f.x.at(i), item.x.value());
+    });
+    write(positionsY_, [&](store::Table& t, size_t i, const PrintItem& item) {
+        t.setInteger(f.y.at(i), item.y.value());
+    });
+    write(sizes_, [&](store::Table& t, size_t i, const PrintItem& item) {
+        t.setInteger(f.size.at(i), item.size);
+    });
+}
+
 LayoutUnits PatternTables::sheetWidth() const {
     return toUnits(Millimetres(wholeOf(layout_, "印刷サイズＸ")));
 }

@@ -12,6 +12,8 @@
 #include "store/Table.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace torvane {
 
@@ -70,6 +72,9 @@ public:
     // The open pattern.
     int current() const { return layout_.recNo(); }
     PrintItem item(int n) const;
+    // Writes items of the open pattern (number n, 1..240, and what it holds): 項目n,
+    // Ｘ座標n, Ｙ座標n and サイズn, each of the four records saved.
+    void writeItems(const std::vector<std::pair<int, PrintItem>>& items);
     LayoutUnits sheetWidth() const;
     LayoutUnits sheetHeight() const;
     Pattern read() const;

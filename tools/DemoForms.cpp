@@ -268,23 +268,14 @@ void addPattern(print::PatternTables& t, const Form& f) {
     layout.setText("日付の表示", f.datesAsStored ? "True" : "False");
     layout.setText("印刷フォームの印刷", "True");
     layout.setText("連続印刷", "False");
-    for (size_t i = 0; i < f.items.size(); ++i)
-        layout.setText("項目" + std::to_string(i + 1), sjis::lit(f.items[i].expression));
-    layout.post();
-    for (store::Table* table : {&t.positionsX(), &t.positionsY(), &t.sizes()}) {
-        table->edit();
-        for (size_t i = 0; i < f.items.size(); ++i) {
-            const std::string n = std::to_string(i + 1);
-            const Item& item = f.items[i];
-            if (table == &t.positionsX())
-                table->setInteger("Ｘ座標" + n, item.x);
-            else if (table == &t.positionsY())
-                table->setInteger("Ｙ座標" + n, item.y);
-            else
-                table->setInteger("サイズ" + n, item.size);
-        }
-        table->post();
+    std::vector<std::pair<int, print::PrintItem>> items;
+    for (size_t i = 0; i < f.items.size(); ++i) {
+        const Item& item = f.items[i];
+        items.push_back({int(i + 1),
+                         {sjis::lit(item.expression), print::LayoutUnits(item.x),
+                          print::LayoutUnits(item.y), item.size}});
     }
+    t.writeItems(items);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "print/render/FormImage.h"
 
+#include "print/PrintNames.h"
+
 #include <QImageReader>
 
 #include <algorithm>
@@ -22,7 +24,8 @@ QString fileName(const std::filesystem::path& file) {
 FormImage failure(const std::filesystem::path& file) {
     return {QImage(),
             QString::fromUtf8("フォームの画像を読み込めません。印刷フォームなしで印刷します。\n") +
-                fileName(file)};
+                fileName(file),
+            std::nullopt};
 }
 
 // libjpeg reports a fatal error by calling error_exit, which must not return: it jumps
@@ -105,7 +108,7 @@ FormImage readJpeg(const std::filesystem::path& file, qint64 maxPixels) {
     QImage image;
     if (!decodeJpeg(in.get(), maxPixels, image))
         return failure(file);
-    return {image, {}};
+    return {image, {}, file};
 }
 
 FormImage readOther(const std::filesystem::path& file, qint64 maxPixels) {
@@ -123,7 +126,7 @@ FormImage readOther(const std::filesystem::path& file, qint64 maxPixels) {
     QImage image;
     if (!reader.read(&image) || image.isNull())
         return failure(file);
-    return {image, {}};
+    return {image, {}, file};
 }
 
 } // namespace
@@ -135,6 +138,11 @@ FormImage readFormImage(const std::filesystem::path& file, qint64 maxPixels) {
     if (extension == ".jpg" || extension == ".jpeg")
         return readJpeg(file, maxPixels);
     return readOther(file, maxPixels);
+}
+
+FormImage readPatternForm(const std::filesystem::path& dataDirectory, const sjis::Bytes& formName) {
+    const auto file = backgroundFile(dataDirectory, formName);
+    return file ? readFormImage(*file) : FormImage{};
 }
 
 } // namespace torvane::print::render

@@ -8,7 +8,10 @@
 #include <QImage>
 #include <QString>
 
+#include "common/Sjis.h"
+
 #include <filesystem>
+#include <optional>
 
 namespace torvane::print::render {
 
@@ -16,11 +19,16 @@ namespace torvane::print::render {
 inline constexpr qint64 MaxFormPixels = 32'000'000;
 
 struct FormImage {
-    QImage image;  // null when the file could not be read
-    QString error; // why, in Japanese, naming the file
+    QImage image;                              // null when the file could not be read
+    QString error;                             // why, in Japanese, naming the file
+    std::optional<std::filesystem::path> file; // the file read, when it could be
     bool ok() const { return !image.isNull(); }
 };
 
 FormImage readFormImage(const std::filesystem::path& file, qint64 maxPixels = MaxFormPixels);
+
+// The image of a pattern's form (its base name with ".jpg", else ".bmp", in the data
+// directory). A pattern without one gives a null image and no error.
+FormImage readPatternForm(const std::filesystem::path& dataDirectory, const sjis::Bytes& formName);
 
 } // namespace torvane::print::render

@@ -25,15 +25,12 @@ PdfResult exportPdf(const std::filesystem::path& dataDirectory, PatternTables& t
         return result;
     }
     pattern.continuous = request.wholeList;
-    const auto image = backgroundFile(dataDirectory, pattern.formName);
-    pattern.printForm = image.has_value();
-    QImage background;
-    if (image) {
-        FormImage read = readFormImage(*image);
-        if (!read.ok())
-            result.messages.push_back(read.error.toStdString());
-        background = read.image;
-    }
+    // No pre-printed paper under a PDF: the form is drawn whenever the pattern has one.
+    pattern.printForm = true;
+    const FormImage form = readPatternForm(dataDirectory, pattern.formName);
+    if (!form.error.isEmpty())
+        result.messages.push_back(form.error.toStdString());
+    const QImage& background = form.image;
     CalibrationSet plain;
     plain.horizontal = 0;
     plain.vertical = 0;
@@ -42,8 +39,7 @@ PdfResult exportPdf(const std::filesystem::path& dataDirectory, PatternTables& t
     const TableFields fields(list);
     const ItemContext context{fields, workshop, pattern.dates, prompts};
     const RunResult run =
-        printStatements(list, pattern, plain, background.isNull() ? std::nullopt : image,
-                        printEvaluator(context), output);
+        printStatements(list, pattern, plain, form.file, printEvaluator(context), output);
     result.pages = run.printed;
     result.written = !run.failed && run.printed > 0;
     if (run.failed)

@@ -187,14 +187,12 @@ void PrintCommands::print(const print::Pattern& pattern) {
     printer.setResolution(print::render::DotsPerInch);
     printer.setFullPage(true);
 
-    const auto image = print::backgroundFile(dataDir_, pattern.formName);
-    QImage background;
-    if (pattern.printForm && image) {
-        print::render::FormImage read = print::render::readFormImage(*image);
-        if (!read.ok())
-            prompts_.error(read.error.toStdString());
-        background = read.image;
-    }
+    print::render::FormImage form;
+    if (pattern.printForm)
+        form = print::render::readPatternForm(dataDir_, pattern.formName);
+    if (!form.error.isEmpty())
+        prompts_.error(form.error.toStdString());
+    const QImage& background = form.image;
     const QString face = sjis::toQString(face_);
     std::unique_ptr<print::PrintOutput> output;
     print::render::PdfOutput* pdf = nullptr;
@@ -211,9 +209,8 @@ void PrintCommands::print(const print::Pattern& pattern) {
     const print::TableFields fields(list_);
     const print::ItemContext context{fields, workshop_, pattern.dates, &prompts_};
     ui::guarded([&] {
-        const print::RunResult run =
-            print::printStatements(list_, pattern, set, background.isNull() ? std::nullopt : image,
-                                   print::printEvaluator(context), *output);
+        const print::RunResult run = print::printStatements(
+            list_, pattern, set, form.file, print::printEvaluator(context), *output);
         if (run.failed && pdf)
             prompts_.error(pdf->error().toStdString());
     });

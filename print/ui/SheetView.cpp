@@ -33,17 +33,14 @@ void SheetView::setSheet(const print::Pattern& pattern, int scale, const QImage&
 void SheetView::setItem(int n, const sjis::Bytes& text, print::LayoutUnits x, print::LayoutUnits y,
                         int size, bool repaint) {
     const auto i = static_cast<size_t>(n - 1);
-    if (!repaint) {
-        texts_.at(i) = text;
-        pattern_.items.at(i) = {pattern_.items.at(i).expression, x, y, size};
-        return;
-    }
-    const QRectF before = labelRect(n);
+    const QRectF before = repaint ? labelRect(n) : QRectF();
     texts_.at(i) = text;
     print::PrintItem& item = pattern_.items.at(i);
     item.x = x;
     item.y = y;
     item.size = size;
+    if (!repaint)
+        return;
     update(before.toAlignedRect().adjusted(-3, -3, 3, 3));
     update(labelRect(n).toAlignedRect().adjusted(-3, -3, 3, 3));
 }

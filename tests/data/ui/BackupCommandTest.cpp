@@ -2,6 +2,7 @@
 // 期間限定 is ticked, and the list as it was afterwards.
 
 #include "data/ui/BackupCommand.h"
+#include "DatedStatements.h"
 #include "app/FormFixture.h"
 #include "common/ui/TabStrip.h"
 #include "store/Table.h"
@@ -16,20 +17,6 @@ namespace {
 
 QString q(const char* utf8) {
     return QString::fromUtf8(utf8);
-}
-
-void addDated(Fixture& f, std::initializer_list<std::pair<const char*, const char*>> rows) {
-    f.db = store::Database::open(f.dir / files::Database);
-    store::Table t(*f.db, "Request");
-    for (const auto& [date, name] : rows) {
-        const era::Date d = era::CharToDate(sjis::lit(date));
-        t.append();
-        t.setText("作成日", sjis::lit(date));
-        t.setInteger("項番", d.year * 10000 + d.month * 100 + d.day);
-        t.setText("氏名", sjis::lit(name));
-        t.setInteger("請求額", 1000);
-        t.post();
-    }
 }
 
 int statementLines(const std::filesystem::path& file) {

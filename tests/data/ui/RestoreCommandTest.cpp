@@ -2,6 +2,7 @@
 // column map, and files that are refused leaving the statements as they were.
 
 #include "data/ui/RestoreCommand.h"
+#include "DatedStatements.h"
 #include "app/FormFixture.h"
 #include "common/ui/TabStrip.h"
 #include "data/ui/BackupCommand.h"
@@ -21,20 +22,6 @@ QString q(const char* utf8) {
 
 QString path(const std::filesystem::path& p) {
     return QString::fromStdString(p.string());
-}
-
-void addDated(Fixture& f, std::initializer_list<std::pair<const char*, const char*>> rows) {
-    f.db = store::Database::open(f.dir / files::Database);
-    store::Table t(*f.db, "Request");
-    for (const auto& [date, name] : rows) {
-        const era::Date d = era::CharToDate(sjis::lit(date));
-        t.append();
-        t.setText("作成日", sjis::lit(date));
-        t.setInteger("項番", d.year * 10000 + d.month * 100 + d.day);
-        t.setText("氏名", sjis::lit(name));
-        t.setInteger("請求額", 1000);
-        t.post();
-    }
 }
 
 void restoreFrom(Fixture& f, const std::filesystem::path& file) {

@@ -44,22 +44,12 @@ void addPattern(store::Database& db, const char* name, std::initializer_list<Ite
     t.topUp(k);
     t.layout().edit();
     t.layout().setText("印刷名", sjis::lit(name));
+    std::vector<std::pair<int, print::PrintItem>> written;
     for (const Item& i : items)
-        t.layout().setText("項目" + std::to_string(i.n), sjis::lit(i.expression));
-    t.layout().post();
-    for (store::Table* table : {&t.positionsX(), &t.positionsY(), &t.sizes()}) {
-        table->edit();
-        for (const Item& i : items) {
-            const std::string d = std::to_string(i.n);
-            if (table == &t.positionsX())
-                table->setInteger("Ｘ座標" + d, i.x);
-            else if (table == &t.positionsY())
-                table->setInteger("Ｙ座標" + d, i.y);
-            else
-                table->setInteger("サイズ" + d, i.size);
-        }
-        table->post();
-    }
+        written.push_back(
+            {i.n,
+             {sjis::lit(i.expression), print::LayoutUnits(i.x), print::LayoutUnits(i.y), i.size}});
+    t.writeItems(written);
 }
 
 // What is stored, read through a table of its own.

@@ -90,22 +90,12 @@ inline void addPattern(torvane::store::Database& db, const char* name, bool cont
     t.layout().edit();
     t.layout().setText("印刷名", torvane::sjis::lit(name));
     t.layout().setText("連続印刷", continuous ? "True" : "False");
+    std::vector<std::pair<int, torvane::print::PrintItem>> written;
     for (const auto& [n, expression, x, y] : items)
-        t.layout().setText("項目" + std::to_string(n), torvane::sjis::lit(expression));
-    t.layout().post();
-    for (torvane::store::Table* table : {&t.positionsX(), &t.positionsY(), &t.sizes()}) {
-        table->edit();
-        for (const auto& [n, expression, x, y] : items) {
-            const std::string digits = std::to_string(n);
-            if (table == &t.positionsX())
-                table->setInteger("Ｘ座標" + digits, x);
-            else if (table == &t.positionsY())
-                table->setInteger("Ｙ座標" + digits, y);
-            else
-                table->setInteger("サイズ" + digits, 10);
-        }
-        table->post();
-    }
+        written.push_back({n,
+                           {torvane::sjis::lit(expression), torvane::print::LayoutUnits(x),
+                            torvane::print::LayoutUnits(y), 10}});
+    t.writeItems(written);
 }
 
 } // namespace test
