@@ -1,10 +1,12 @@
 #include "common/Numbers.h"
 
 #include <cfenv>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string_view>
 
 namespace torvane::numbers {
 
@@ -115,14 +117,17 @@ std::string format(double value) {
         return format(static_cast<int64_t>(value));
     // 15 significant digits as d.dddddddddddddde±x, then written out plainly.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", value);
-    std::string s(buffer);
-    const bool negative = s[0] == '-';
-    if (negative)
-        s.erase(0, 1);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::abs(value),
+                                       std::chars_format::scientific, 14);
+    const std::string_view s(buffer, static_cast<size_t>(written.ptr - buffer));
+    const bool negative = value < 0;
     const size_t ePos = s.find('e');
-    const int exponent = std::atoi(s.c_str() + ePos + 1);
-    std::string digits = s.substr(0, 1) + s.substr(2, ePos - 2);
+    int exponent = 0;
+    std::from_chars(s.data() + ePos + (s[ePos + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
+    std::string digits;
+    digits.reserve(ePos);
+    digits += s[0];
+    digits += s.substr(2, ePos - 2);
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
     std::string out;

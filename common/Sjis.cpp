@@ -143,36 +143,47 @@ char32_t decodeUtf8(std::string_view s) {
     }
 }
 
-// Codes that share their character with another code. CP932 has a few characters twice
-// (NEC's row 13 beside JIS row 2, the NEC-selected IBM extensions beside IBM's own);
-// iconv decodes both codes to one character and encodes it back to one of them, its
-// plain code. Every other code of such a character is written as the character followed
-// by a variation selector: U+FE00 for the lowest other code, U+FE01 for the next. The
-// text still shows the right glyph (a selector alone draws nothing) and goes back out as
-// the code it came in as. The table is asked of iconv once, so that it matches the
-// converter in use.
-class SharedCodes {
+// The codes of CP932 and their characters, asked of iconv once so that they match the
+// converter in use: a text then converts by table look-ups, and iconv is left only the
+// bytes and characters the tables do not hold (which it refuses, or a character it
+// writes as more than one).
+//
+// CP932 has a few characters twice (NEC's row 13 beside JIS row 2, the NEC-selected IBM
+// extensions beside IBM's own); iconv decodes both codes to one character and encodes it
+// back to one of them, its plain code. Every other code of such a character is written
+// as the character followed by a variation selector: U+FE00 for the lowest other code,
+// U+FE01 for the next. The text still shows the right glyph (a selector alone draws
+// nothing) and goes back out as the code it came in as.
+class CodeTables {
 public:
     static constexpr size_t MaxSelectors = 16; // U+FE00..U+FE0F
 
-    SharedCodes()
-        : selectorOf_(0x10000, 0) {
+    CodeTables()
+        : characters_(0x10000, 0)
+        , codes_(0x10000, 0)
+        , selectorOf_(0x10000, 0) {
         Converter toUtf8("UTF-8", "CP932");
         Converter toCp932("CP932", "UTF-8");
         const auto consider = [&](const std::string& code) {
             const char* in = code.data();
             size_t left = code.size();
             std::string utf8;
-            if (!toUtf8.run(in, left, utf8) || utf8.empty())
+            if (!toUtf8.run(in, left, utf8) || utf8.empty() ||
+                utf8Length(static_cast<unsigned char>(utf8[0])) != utf8.size())
                 return;
+            const char32_t c = decodeUtf8(utf8);
+            if (c < 0x80 || c > 0xFFFF)
+                return;
+            characters_[key(code)] = c;
             const char* back = utf8.data();
             size_t backLeft = utf8.size();
             std::string again;
             if (toCp932.run(back, backLeft, again) && again == code)
-                return;
-            others_[decodeUtf8(utf8)].push_back(key(code));
+                codes_[c] = key(code);
+            else
+                others_[c].push_back(key(code));
         };
-        for (int b = 0; b < 0x100; ++b)
+        for (int b = 0x80; b < 0x100; ++b)
             if (!isLeadByte(static_cast<unsigned char>(b)))
                 consider(std::string(1, static_cast<char>(b)));
         for (int lead = 0x81; lead <= 0xFC; ++lead) {
@@ -187,6 +198,11 @@ public:
                 selectorOf_[entry.second[i]] = static_cast<uint8_t>(i + 1);
     }
 
+    // The character of a code past ASCII, or 0 when the table does not hold it.
+    char32_t character(uint16_t code) const { return characters_[code]; }
+    // The plain code of a character of the Basic Multilingual Plane, or 0.
+    uint16_t plainCode(char32_t c) const { return c <= 0xFFFF ? codes_[c] : 0; }
+
     // 1 + the selector index of a code that is not its character's plain code, else 0.
     uint8_t selector(uint16_t code) const { return selectorOf_[code]; }
 
@@ -198,19 +214,28 @@ public:
         return it->second[index];
     }
 
+    // One byte, or a lead byte and its trail byte, as one number.
     static uint16_t key(std::string_view code) {
         const auto b = [&](size_t i) { return static_cast<unsigned char>(code[i]); };
         return code.size() == 1 ? b(0) : static_cast<uint16_t>(b(0) << 8 | b(1));
     }
 
 private:
+    std::vector<char32_t> characters_;
+    std::vector<uint16_t> codes_;
     std::vector<uint8_t> selectorOf_;
     std::unordered_map<char32_t, std::vector<uint16_t>> others_;
 };
 
-const SharedCodes& sharedCodes() {
-    static const SharedCodes table;
-    return table;
+const CodeTables& codeTables() {
+    static const CodeTables tables;
+    return tables;
+}
+
+void appendCode(Bytes& out, uint16_t code) {
+    if (code > 0xFF)
+        out += static_cast<char>(code >> 8);
+    out += static_cast<char>(code & 0xFF);
 }
 
 // U+FE00 + i in UTF-8 is EF B8 80+i.
@@ -222,61 +247,72 @@ bool isSelectorAt(std::string_view utf8, size_t pos) {
 
 // Appends the UTF-8 form of cp932 from `pos` on. Stops at the first byte that starts no
 // CP932 character, leaving `pos` at it, and returns false; true when all is converted.
+// Bytes pair as iconv pairs them: a lead byte takes the next byte as its trail.
 bool decodeFrom(std::string_view cp932, size_t& pos, std::string& out) {
-    const SharedCodes& shared = sharedCodes();
-    // Plain stretches go to iconv whole; a shared code is written with its selector. The
-    // walk pairs bytes as iconv does, up to the first invalid byte, where iconv stops.
-    const auto plain = [&](size_t end) {
-        const char* in = cp932.data() + pos;
-        size_t left = end - pos;
-        const bool ok = decoder().run(in, left, out);
-        pos = static_cast<size_t>(in - cp932.data());
-        return ok;
-    };
-    size_t i = pos;
-    while (i < cp932.size()) {
-        const size_t len =
-            isLeadByte(static_cast<unsigned char>(cp932[i])) && i + 1 < cp932.size() ? 2 : 1;
-        const uint8_t selector = shared.selector(SharedCodes::key(cp932.substr(i, len)));
-        if (selector == 0) {
-            i += len;
+    const CodeTables& tables = codeTables();
+    while (pos < cp932.size()) {
+        const auto c = static_cast<unsigned char>(cp932[pos]);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+            ++pos;
             continue;
         }
-        if (!plain(i))
-            return false;
-        if (!plain(i + len))
-            return false;
-        appendUtf8(out, 0xFE00 + selector - 1);
-        i = pos;
+        const size_t len = isLeadByte(c) && pos + 1 < cp932.size() ? 2 : 1;
+        const uint16_t code = CodeTables::key(cp932.substr(pos, len));
+        if (const char32_t character = tables.character(code)) {
+            appendUtf8(out, character);
+        } else {
+            const char* in = cp932.data() + pos;
+            size_t left = len;
+            if (!decoder().run(in, left, out))
+                return false;
+        }
+        pos += len;
+        if (const uint8_t selector = tables.selector(code))
+            appendUtf8(out, 0xFE00 + selector - 1);
     }
-    return plain(cp932.size());
+    return true;
+}
+
+// The character of a UTF-8 sequence that is well formed and the shortest for it; 0 when
+// it is neither (iconv then judges it).
+char32_t wellFormed(std::string_view one) {
+    if (one.size() < 2 || one.size() != utf8Length(static_cast<unsigned char>(one[0])))
+        return 0;
+    for (size_t i = 1; i < one.size(); ++i)
+        if ((static_cast<unsigned char>(one[i]) & 0xC0) != 0x80)
+            return 0;
+    const char32_t c = decodeUtf8(one);
+    const char32_t least = one.size() == 2 ? 0x80 : one.size() == 3 ? 0x800 : 0x10000;
+    return c >= least && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF) ? c : 0;
 }
 
 // UTF-8 to CP932 for text without selectors.
 void encodePlain(std::string_view utf8, Bytes& out, bool& lossless) {
-    if (isAscii(utf8)) {
-        out += utf8;
-        return;
-    }
-    // Fast path: the whole text at once; the slow path below only when iconv stops.
-    const char* in = utf8.data();
-    size_t left = utf8.size();
-    if (encoder().run(in, left, out))
-        return;
-    size_t pos = static_cast<size_t>(in - utf8.data());
+    const CodeTables& tables = codeTables();
+    size_t pos = 0;
     while (pos < utf8.size()) {
-        const size_t len =
-            std::min(utf8Length(static_cast<unsigned char>(utf8[pos])), utf8.size() - pos);
-        const std::string_view one = utf8.substr(pos, len);
-        if (!encodeOne(one, out)) {
-            std::string variant;
-            appendUtf8(variant, cp932Variant(decodeUtf8(one)));
-            if (variant == one || !encodeOne(variant, out)) {
-                out += '?';
-                lossless = false;
-            }
+        const auto c = static_cast<unsigned char>(utf8[pos]);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+            ++pos;
+            continue;
         }
+        const size_t len = std::min(utf8Length(c), utf8.size() - pos);
+        const std::string_view one = utf8.substr(pos, len);
         pos += len;
+        if (const uint16_t code = tables.plainCode(wellFormed(one))) {
+            appendCode(out, code);
+            continue;
+        }
+        if (encodeOne(one, out))
+            continue;
+        std::string variant;
+        appendUtf8(variant, cp932Variant(decodeUtf8(one)));
+        if (variant == one || !encodeOne(variant, out)) {
+            out += '?';
+            lossless = false;
+        }
     }
 }
 
@@ -294,9 +330,14 @@ std::optional<std::string> toUtf8(std::string_view cp932) {
 }
 
 Bytes fromUtf8(std::string_view utf8, bool* lossless) {
-    bool kept = true;
     Bytes out;
     out.reserve(utf8.size());
+    appendFromUtf8(utf8, out, lossless);
+    return out;
+}
+
+void appendFromUtf8(std::string_view utf8, Bytes& out, bool* lossless) {
+    bool kept = true;
     // A selector after a character that has another code stands for that code; any other
     // selector is a character CP932 lacks.
     size_t start = 0;
@@ -313,21 +354,18 @@ Bytes fromUtf8(std::string_view utf8, bool* lossless) {
         const std::string_view character = utf8.substr(charStart, at - charStart);
         const auto code = character.empty() || character.size() > 4
                               ? std::nullopt
-                              : sharedCodes().code(decodeUtf8(character),
-                                                   static_cast<unsigned char>(utf8[at + 2]) - 0x80);
+                              : codeTables().code(decodeUtf8(character),
+                                                  static_cast<unsigned char>(utf8[at + 2]) - 0x80);
         if (!code)
             continue;
         encodePlain(utf8.substr(start, charStart - start), out, kept);
-        if (*code > 0xFF)
-            out += static_cast<char>(*code >> 8);
-        out += static_cast<char>(*code & 0xFF);
+        appendCode(out, *code);
         start = at + 3;
         at += 2;
     }
     encodePlain(utf8.substr(start), out, kept);
     if (lossless)
         *lossless = kept;
-    return out;
 }
 
 QString toQString(std::string_view cp932) {

@@ -41,6 +41,8 @@ std::optional<std::string> toUtf8(std::string_view cp932);
 // whether every character was kept. The usual JIS/Unicode variants of the wave dash,
 // double bar, minus, dash, cent, pound and not sign map to their CP932 forms.
 Bytes fromUtf8(std::string_view utf8, bool* lossless = nullptr);
+// The same, appended to `out` (whose buffer a loop over many values then keeps).
+void appendFromUtf8(std::string_view utf8, Bytes& out, bool* lossless = nullptr);
 
 // CP932 to QString; an invalid byte b becomes the lone surrogate U+DC00 + b.
 QString toQString(std::string_view cp932);

@@ -6,7 +6,6 @@
 #include "store/Table.h"
 
 #include <cstdio>
-#include <functional>
 
 namespace torvane::data {
 namespace {
@@ -39,22 +38,6 @@ bool isDateField(const std::string& name) {
 std::string utf8(const sjis::Bytes& cp932) {
     return sjis::toUtf8(cp932).value_or(cp932);
 }
-
-// Keeps the hooks of the list out of the way while the restore runs: the month tabs are
-// rebuilt once at the end, not after every statement.
-class QuietAfterPost {
-public:
-    explicit QuietAfterPost(store::Table& t)
-        : table_(t)
-        , afterPost_(std::move(t.afterPost)) {
-        t.afterPost = nullptr;
-    }
-    ~QuietAfterPost() { table_.afterPost = std::move(afterPost_); }
-
-private:
-    store::Table& table_;
-    std::function<void(store::Table&)> afterPost_;
-};
 
 } // namespace
 
@@ -122,12 +105,13 @@ RestoreResult restore(store::Table& list, std::string_view bytes,
     }
 
     try {
-        QuietAfterPost quiet(list);
         store::Database::Transaction all(list.database());
         list.setFiltered(false);
         if (!append)
             list.database().exec("DELETE FROM " + store::Database::quote(list.name()));
         list.refresh();
+        // The month tabs and the window follow once, at the end.
+        store::Table::AppendRun run(list);
         CsvLines lines(bytes);
         std::vector<sjis::Bytes> values;
         if (header)

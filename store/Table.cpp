@@ -620,7 +620,8 @@ void Table::readTexts(int position, const std::vector<int>& fields,
             break;
         case SQLITE_TEXT: {
             const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
-            text = sjis::fromUtf8(std::string_view(p, sqlite3_column_bytes(st, col)));
+            text.clear();
+            sjis::appendFromUtf8(std::string_view(p, sqlite3_column_bytes(st, col)), text);
             break;
         }
         case SQLITE_BLOB: {
@@ -783,6 +784,10 @@ void Table::post() {
         return;
     if (beforePost)
         beforePost(*this);
+    if (appendRun_ && state_ == State::Insert) {
+        postInRun();
+        return;
+    }
     int64_t id = currentId();
     {
         Database::Transaction tx(db_);
@@ -803,6 +808,41 @@ void Table::post() {
     notifyRecord();
     if (afterPost)
         afterPost(*this);
+}
+
+void Table::postInRun() {
+    // Every field is written: one that was not set is NULL, as a column without a default
+    // would be, so that one statement serves the whole run.
+    if (!runInsert_) {
+        std::string cols;
+        std::string marks;
+        for (const FieldDef& f : fields_) {
+            cols += (cols.empty() ? "" : ", ") + Database::quote(f.name);
+            marks += marks.empty() ? "?" : ", ?";
+        }
+        runInsert_.emplace(db_.prepare("INSERT INTO " + Database::quote(name_) + " (" + cols +
+                                       ") VALUES (" + marks + ")"));
+    }
+    Statement& st = *runInsert_;
+    for (size_t f = 0; f < fields_.size(); ++f)
+        bindValue(st, static_cast<int>(f) + 1, dirty_[f] ? *buffer_[f] : Value());
+    st.step();
+    st.reset();
+    state_ = State::Browse;
+    modified_ = false;
+    std::fill(dirty_.begin(), dirty_.end(), false);
+    clearBuffer();
+}
+
+Table::AppendRun::AppendRun(Table& t)
+    : table_(t) {
+    t.checkBrowseMode();
+    t.appendRun_ = true;
+}
+
+Table::AppendRun::~AppendRun() {
+    table_.appendRun_ = false;
+    table_.runInsert_.reset();
 }
 
 void Table::placeAfterPost(int64_t id) {
@@ -945,6 +985,8 @@ void Table::unsubscribe(int id) {
 }
 
 void Table::notifyRecord() {
+    if (appendRun_)
+        return;
     if (listeners_.empty())
         return;
     for (auto& [id, l] : std::map(listeners_))
@@ -953,12 +995,16 @@ void Table::notifyRecord() {
 }
 
 void Table::notifyField(int field) {
+    if (appendRun_)
+        return;
     for (auto& [id, l] : std::map(listeners_))
         if (l.fieldChanged)
             l.fieldChanged(field);
 }
 
 void Table::notifyState() {
+    if (appendRun_)
+        return;
     for (auto& [id, l] : std::map(listeners_))
         if (l.stateChanged)
             l.stateChanged();

@@ -111,6 +111,21 @@ public:
     void replaceAll(const std::vector<std::string_view>& fields,
                     const std::vector<std::vector<sjis::Bytes>>& records);
 
+    // A run of appends that nobody watches record by record (a restore of thousands of
+    // statements). While it lasts, posting an appended record runs the before-post hook
+    // and writes it through one prepared statement, but places nothing in the list, tells
+    // no listener and skips the after-post hook; the owner refreshes the list at the end.
+    class AppendRun {
+    public:
+        explicit AppendRun(Table& t);
+        ~AppendRun();
+        AppendRun(const AppendRun&) = delete;
+        AppendRun& operator=(const AppendRun&) = delete;
+
+    private:
+        Table& table_;
+    };
+
     // ---- fields of the current record (an absent record reads empty)
     Value value(int field) const;
     Value value(std::string_view name) const { return value(requireField(name)); }
@@ -176,6 +191,7 @@ private:
     Value fetchField(int64_t id, int field) const;
     void writeRecord();
     void placeAfterPost(int64_t id);
+    void postInRun();
     std::string orderBy(bool reverse = false) const;
     const OrderDef& order() const;
     Value parseForField(int field, std::string_view cp932) const;
@@ -214,6 +230,9 @@ private:
     mutable std::vector<int> bufferRead_;
     mutable bool bufferFull_ = false; // every field may be set: a move clears them all
     std::vector<bool> dirty_;
+    // Set while an AppendRun lasts, with the INSERT of every field it writes through.
+    bool appendRun_ = false;
+    std::optional<Statement> runInsert_;
 
     // Read-ahead for walks: when a field is read record after record, the next records'
     // values of it are read in one query. Dropped by any commit or reload.

@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <gtest/gtest.h>
+#include <iconv.h>
+#include <optional>
 
 using namespace torvane;
 
@@ -116,4 +118,56 @@ TEST(Sjis, ASelectorAfterACharacterWithOneCodeIsNotCp932) {
     // ∵ has two other codes; a third selector names none.
     EXPECT_EQ(sjis::fromUtf8("∵\uFE02", &lossless), sjis::lit("∵") + "?");
     EXPECT_FALSE(lossless);
+}
+
+namespace {
+
+// What iconv itself makes of `in`, or nothing when it refuses it.
+std::optional<std::string> iconvConvert(const char* to, const char* from, const std::string& in) {
+    iconv_t cd = iconv_open(to, from);
+    std::string out(in.size() * 4 + 4, '\0');
+    char* src = const_cast<char*>(in.data());
+    size_t srcLeft = in.size();
+    char* dst = out.data();
+    size_t dstLeft = out.size();
+    const size_t rc = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    iconv_close(cd);
+    if (rc == static_cast<size_t>(-1))
+        return std::nullopt;
+    out.resize(out.size() - dstLeft);
+    return out;
+}
+
+std::string withoutSelectors(std::string utf8) {
+    for (size_t at = utf8.find("\xEF\xB8"); at != std::string::npos; at = utf8.find("\xEF\xB8", at))
+        utf8.erase(at, 3);
+    return utf8;
+}
+
+} // namespace
+
+// The conversion goes by tables instead of iconv; they must say what iconv says.
+TEST(Sjis, ConvertsEveryCodeAndCharacterAsIconvDoes) {
+    std::vector<std::string> decoded;
+    for (const auto& bytes : everyShortCp932Sequence()) {
+        const auto mine = sjis::toUtf8(bytes);
+        const auto theirs = iconvConvert("UTF-8", "CP932", bytes);
+        if (mine.has_value() != theirs.has_value() || (mine && withoutSelectors(*mine) != *theirs))
+            decoded.push_back(hexBytes(bytes));
+    }
+    EXPECT_EQ(decoded.size(), 0u) << "first: " << (decoded.empty() ? "" : decoded[0]);
+
+    std::vector<char32_t> encoded;
+    for (char32_t c = 0x80; c <= 0xFFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue;
+        const std::string utf8 = QString(QChar(static_cast<char16_t>(c))).toStdString();
+        const auto theirs = iconvConvert("CP932", "UTF-8", utf8);
+        bool lossless = false;
+        const sjis::Bytes mine = sjis::fromUtf8(utf8, &lossless);
+        if (theirs && (mine != *theirs || !lossless))
+            encoded.push_back(c);
+    }
+    EXPECT_EQ(encoded.size(), 0u) << "first: U+" << std::hex
+                                  << (encoded.empty() ? 0 : uint32_t(encoded[0]));
 }

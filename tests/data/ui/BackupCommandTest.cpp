@@ -19,6 +19,17 @@ QString q(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
+// Answers the period dialog with one month as both ends.
+auto chooseMonth(const char* month) {
+    return [month](QDialog* d) {
+        for (const char* box : {"FromComboBox", "ToComboBox"}) {
+            auto* c = d->findChild<QComboBox*>(box);
+            c->setCurrentIndex(c->findText(q(month)));
+        }
+        QTest::mouseClick(d->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+    };
+}
+
 int statementLines(const std::filesystem::path& file) {
     const std::string text = slurp(file);
     return static_cast<int>(std::count(text.begin(), text.end(), '\n')) - 1;
@@ -35,6 +46,7 @@ private slots:
     void theWholeTableUnderTodaysName();
     void aPeriodIsChosenFirstWhenTheMenuSaysSo();
     void cleanupDeletesAPeriodAfterWritingItsCopy();
+    void cleanupWithASettleDayTakesTheSettledMonth();
     void aTypedCommaBecomesTheFullWidthComma();
 };
 
@@ -95,15 +107,6 @@ void BackupCommandTest::cleanupDeletesAPeriodAfterWritingItsCopy() {
                  {"令和０８年１１月０１日", "B"},
                  {"令和０８年１１月０２日", "C"}});
     f.start();
-    const auto chooseMonth = [](const char* month) {
-        return [month](QDialog* d) {
-            for (const char* box : {"FromComboBox", "ToComboBox"}) {
-                auto* c = d->findChild<QComboBox*>(box);
-                c->setCurrentIndex(c->findText(q(month)));
-            }
-            QTest::mouseClick(d->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
-        };
-    };
     {
         // No: nothing deleted, though the copy was written.
         ModalAnswerer answer(chooseMonth("令和０８年１１月"));
@@ -127,6 +130,29 @@ void BackupCommandTest::cleanupDeletesAPeriodAfterWritingItsCopy() {
     auto* tabs = f.box<ui::TabStrip>("TabControl1");
     QCOMPARE(tabs->count(), 3); // 全て, 個人 and 令和０８年１０月
     QCOMPARE(tabs->currentIndex(), 0);
+}
+
+void BackupCommandTest::cleanupWithASettleDayTakesTheSettledMonth() {
+    // Settled on the 20th, 令和０８年１１月 runs from 10/21 to 11/20.
+    Fixture f;
+    addDated(f, {{"令和０８年１０月２０日", "A"},
+                 {"令和０８年１０月２１日", "B"},
+                 {"令和０８年１１月２０日", "C"},
+                 {"令和０８年１１月２１日", "D"}});
+    put(f.dir / files::Request, "False\r\nFalse\r\n20\r\nFalse\r\n");
+    f.start();
+    {
+        ModalAnswerer answer(chooseMonth("令和０８年１１月"));
+        f.prompts.answers = {Prompts::Answer::Yes};
+        f.trigger("CleanupItem");
+    }
+    store::Table& list = f.form->statements();
+    QCOMPARE(list.recordCount(), 2);
+    std::vector<std::string> left;
+    for (list.first(); !list.eof(); list.next())
+        left.push_back(list.text("氏名"));
+    QCOMPARE(left, (std::vector<std::string>{"D", "A"}));
+    QCOMPARE(statementLines(f.dir / "修理令和０８年１１月～令和０８年１１月削除分.CSV"), 2);
 }
 
 void BackupCommandTest::aTypedCommaBecomesTheFullWidthComma() {

@@ -5,11 +5,14 @@
 #include "DatedStatements.h"
 #include "app/FormFixture.h"
 #include "common/ui/TabStrip.h"
+#include "data/Restore.h"
 #include "data/ui/BackupCommand.h"
 #include "store/Table.h"
 
 #include <QListWidget>
 #include <QPushButton>
+
+#include <map>
 
 using namespace torvane;
 using namespace test;
@@ -29,6 +32,15 @@ void restoreFrom(Fixture& f, const std::filesystem::path& file) {
     QTest::keyClick(f.form.get(), Qt::Key_R, Qt::ControlModifier);
 }
 
+std::vector<std::vector<std::string>> csvLines(const std::filesystem::path& file) {
+    std::vector<std::vector<std::string>> lines;
+    const std::string text = slurp(file);
+    std::vector<sjis::Bytes> values;
+    for (data::CsvLines reader(text); reader.next(values);)
+        lines.push_back(values);
+    return lines;
+}
+
 } // namespace
 
 class RestoreCommandTest : public QObject {
@@ -38,6 +50,7 @@ class RestoreCommandTest : public QObject {
 private slots:
     void initTestCase() { isolateSettingsStore(settingsStore); }
     void aBackupComesBackAndTheListShowsItWhole();
+    void bothColumnSetsComeBackFieldForFieldWithTheirDateKeysAnew();
     void refusedFilesLeaveTheStatements();
     void aFileWithoutHeaderGoesThroughTheColumnMap();
 };
@@ -62,6 +75,34 @@ void RestoreCommandTest::aBackupComesBackAndTheListShowsItWhole() {
     restoreFrom(f, f.dir / "none.csv");
     QCOMPARE(f.form->statements().recordCount(), 2);
     QVERIFY(f.prompts.errors.empty());
+}
+
+void RestoreCommandTest::bothColumnSetsComeBackFieldForFieldWithTheirDateKeysAnew() {
+    for (const bool optional : {false, true}) {
+        Fixture f;
+        addDated(f, {{"令和０８年１０月０１日", "A"}, {"令和０８年１１月０２日", "B"}});
+        // A date key that does not match its 作成日, as a hand-edited file might hold.
+        f.db->exec("UPDATE \"Request\" SET \"項番\"=1 WHERE \"氏名\"='A'");
+        put(f.dir / files::Request,
+            "False\r\nFalse\r\n0\r\nFalse\r\n\r\n" + std::string(optional ? "1" : "0") + "\r\n");
+        f.start();
+        f.form->backupCommand()->setFileChooser([&](const QString&) { return path(f.dir / "b"); });
+        QTest::keyClick(f.form.get(), Qt::Key_B, Qt::ControlModifier);
+        const auto before = csvLines(f.dir / "b.CSV");
+        QCOMPARE(before.at(0).size(), optional ? size_t(247) : size_t(244));
+
+        restoreFrom(f, f.dir / "b.CSV");
+        QVERIFY(f.prompts.errors.empty());
+        f.form->backupCommand()->setFileChooser([&](const QString&) { return path(f.dir / "c"); });
+        QTest::keyClick(f.form.get(), Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(csvLines(f.dir / "c.CSV"), before);
+        // The date key is not in the file: each statement's comes from its 作成日.
+        store::Table& list = f.form->statements();
+        std::map<std::string, int64_t> keys;
+        for (list.first(); !list.eof(); list.next())
+            keys[list.text("氏名")] = list.integer("項番");
+        QCOMPARE(keys, (std::map<std::string, int64_t>{{"A", 20261001}, {"B", 20261102}}));
+    }
 }
 
 void RestoreCommandTest::refusedFilesLeaveTheStatements() {
