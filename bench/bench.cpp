@@ -222,6 +222,7 @@ public:
     void error(const std::string& text) override {
         std::fprintf(stderr, "error: %s\n", text.c_str());
     }
+    void inform(const std::string&) override {}
     std::string askPassword(const std::string&, const std::string&) override { return {}; }
 };
 
@@ -330,6 +331,7 @@ ListFigures measureList(const std::filesystem::path& file, int runs) {
         Answer askYesNoCancel(const std::string&) override { return Answer::No; }
         bool askYesNo(const std::string&) override { return false; }
         void error(const std::string&) override {}
+        void inform(const std::string&) override {}
         std::string askPassword(const std::string&, const std::string&) override { return {}; }
     } prompts;
     list.beforePost = [&](store::Table& t) { statement::beforeSave(t, {}, prompts, today); };

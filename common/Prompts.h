@@ -16,6 +16,8 @@ public:
     virtual Answer askYesNoCancel(const std::string& text) = 0;
     virtual bool askYesNo(const std::string& text) = 0;
     virtual void error(const std::string& text) = 0;
+    // A message that reports how something went, not a fault.
+    virtual void inform(const std::string& text) = 0;
     // The text typed into a password box; nothing when the box was closed.
     virtual std::string askPassword(const std::string& caption, const std::string& label) = 0;
 };

@@ -163,9 +163,7 @@ BackupResult backup(store::Table& list, const BackupRequest& request) {
     out.write(headerLine(request.optionalFields));
     out.write("\r\n");
     sjis::Bytes line;
-    std::vector<sjis::Bytes> values;
-    for (int position = std::max(list.recNo(), 1) - 1; position < list.recordCount(); ++position) {
-        list.readTexts(position, fields, values);
+    list.readTexts(std::max(list.recNo(), 1) - 1, fields, [&](std::vector<sjis::Bytes>& values) {
         line.clear();
         for (size_t c = 0; c < values.size(); ++c) {
             if (c > 0)
@@ -176,7 +174,7 @@ BackupResult backup(store::Table& list, const BackupRequest& request) {
         line += "\r\n";
         out.write(line);
         ++result.statements;
-    }
+    });
     out.commit();
     return result;
 }

@@ -583,57 +583,91 @@ std::vector<Value> Table::readRow(int position) const {
     return row;
 }
 
-void Table::readTexts(int position, const std::vector<int>& fields,
-                      std::vector<sjis::Bytes>& out) const {
-    out.resize(fields.size());
-    if (position < 0 || position >= recordCount()) {
-        for (auto& text : out)
-            text.clear();
-        return;
+namespace {
+
+// The text form of a column of the row a statement stands on.
+void columnText(sqlite3_stmt* st, int col, sjis::Bytes& text) {
+    switch (sqlite3_column_type(st, col)) {
+    case SQLITE_INTEGER:
+        text = numbers::format(static_cast<int64_t>(sqlite3_column_int64(st, col)));
+        break;
+    case SQLITE_FLOAT:
+        text = numbers::format(sqlite3_column_double(st, col));
+        break;
+    case SQLITE_TEXT: {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+        text.clear();
+        sjis::appendFromUtf8(std::string_view(p, sqlite3_column_bytes(st, col)), text);
+        break;
     }
-    if (position == pos_ && editing()) {
-        for (size_t i = 0; i < fields.size(); ++i)
-            out[i] = value(fields[i]).textForm();
-        return;
+    case SQLITE_BLOB: {
+        const auto* p = static_cast<const char*>(sqlite3_column_blob(st, col));
+        text.assign(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(st, col)));
+        break;
     }
-    if (!textReader_.get() || textReaderFields_ != fields) {
-        std::string sql = "SELECT ";
-        for (size_t i = 0; i < fields.size(); ++i)
-            sql +=
-                (i ? ", " : "") + Database::quote(fields_.at(static_cast<size_t>(fields[i])).name);
-        sql += " FROM " + Database::quote(name_) + " WHERE \"ID\"=?";
-        textReader_ = db_.prepare(sql);
-        textReaderFields_ = fields;
+    default:
+        text.clear();
     }
-    textReader_.bind(1, rows_[static_cast<size_t>(position)]);
-    const bool found = textReader_.step();
-    sqlite3_stmt* st = textReader_.get();
-    for (size_t i = 0; i < fields.size(); ++i) {
-        sjis::Bytes& text = out[i];
-        const int col = static_cast<int>(i);
-        switch (found ? sqlite3_column_type(st, col) : SQLITE_NULL) {
-        case SQLITE_INTEGER:
-            text = numbers::format(static_cast<int64_t>(sqlite3_column_int64(st, col)));
-            break;
-        case SQLITE_FLOAT:
-            text = numbers::format(sqlite3_column_double(st, col));
-            break;
-        case SQLITE_TEXT: {
-            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
-            text.clear();
-            sjis::appendFromUtf8(std::string_view(p, sqlite3_column_bytes(st, col)), text);
-            break;
+}
+
+} // namespace
+
+void Table::readTexts(int from, const std::vector<int>& fields,
+                      const std::function<void(std::vector<sjis::Bytes>&)>& row) const {
+    if (editing())
+        throw StoreError("データが編集中です");
+    // A block of records a query: their IDs in one IN list, the rows back in the order of
+    // their IDs and handed on in the list's order.
+    constexpr int Block = 256;
+    std::string columns;
+    for (int f : fields)
+        columns += ", " + Database::quote(fields_.at(static_cast<size_t>(f)).name);
+    const auto select = [&](int n) {
+        std::string marks;
+        for (int i = 0; i < n; ++i)
+            marks += i ? ",?" : "?";
+        return db_.prepare("SELECT \"ID\"" + columns + " FROM " + Database::quote(name_) +
+                           " WHERE \"ID\" IN (" + marks + ")");
+    };
+    Statement full;
+    std::vector<std::vector<sjis::Bytes>> block(Block, std::vector<sjis::Bytes>(fields.size()));
+    std::vector<std::pair<int64_t, int>> byId; // ID and place in the block, by ID
+    std::vector<bool> found;
+    for (int start = std::max(from, 0); start < recordCount(); start += Block) {
+        const int n = std::min(Block, recordCount() - start);
+        Statement partial;
+        if (n == Block && !full.get())
+            full = select(Block);
+        if (n < Block)
+            partial = select(n);
+        Statement& st = n == Block ? full : partial;
+        byId.clear();
+        for (int i = 0; i < n; ++i) {
+            const int64_t id = rows_[static_cast<size_t>(start + i)];
+            byId.emplace_back(id, i);
+            st.bind(i + 1, id);
         }
-        case SQLITE_BLOB: {
-            const auto* p = static_cast<const char*>(sqlite3_column_blob(st, col));
-            text.assign(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(st, col)));
-            break;
+        std::sort(byId.begin(), byId.end());
+        found.assign(static_cast<size_t>(n), false);
+        while (st.step()) {
+            const int64_t id = sqlite3_column_int64(st.get(), 0);
+            const auto it = std::lower_bound(byId.begin(), byId.end(), std::make_pair(id, 0));
+            if (it == byId.end() || it->first != id)
+                continue;
+            auto& texts = block[static_cast<size_t>(it->second)];
+            for (size_t c = 0; c < fields.size(); ++c)
+                columnText(st.get(), static_cast<int>(c) + 1, texts[c]);
+            found[static_cast<size_t>(it->second)] = true;
         }
-        default:
-            text.clear();
+        st.reset();
+        for (int i = 0; i < n; ++i) {
+            auto& texts = block[static_cast<size_t>(i)];
+            if (!found[static_cast<size_t>(i)]) // deleted since the list was read
+                for (auto& t : texts)
+                    t.clear();
+            row(texts);
         }
     }
-    textReader_.reset();
 }
 
 Value Table::parseForField(int field, std::string_view cp932) const {

@@ -147,12 +147,12 @@ public:
     // Reads every field of the record at a 0-based position without moving the cursor
     // (for grids). An out-of-range position gives nulls.
     std::vector<Value> readRow(int position) const;
-    // The text forms of some fields of the record at a position of the list, read straight
-    // from the store into `out` (one text per field, in the order given): what a backup
-    // writes, without making a Value of every field. The record being edited gives its
-    // edited values.
-    void readTexts(int position, const std::vector<int>& fields,
-                   std::vector<sjis::Bytes>& out) const;
+    // The text forms of some fields of every record from position `from` to the end of the
+    // list, in the list's order, handed to `row` a record at a time (one text per field, in
+    // the order given): what a backup writes, read straight from the store a block of
+    // records at a time, without a Value of every field. Throws while a record is edited.
+    void readTexts(int from, const std::vector<int>& fields,
+                   const std::function<void(std::vector<sjis::Bytes>&)>& row) const;
     // The text form of one field of every listed record, in list order: one query for a
     // whole drop-down list.
     std::vector<sjis::Bytes> columnTexts(std::string_view fieldName) const;
@@ -258,8 +258,6 @@ private:
     uint64_t listVersion_ = 0;
     mutable std::map<int, Statement> fieldReaders_;
     mutable Statement rowReader_;
-    mutable Statement textReader_;
-    mutable std::vector<int> textReaderFields_;
 
     std::map<int, Listener> listeners_;
     int nextListener_ = 1;

@@ -34,6 +34,9 @@ public:
     void error(const std::string& text) override {
         std::fprintf(stderr, "torvane-print: %s\n", text.c_str());
     }
+    void inform(const std::string& text) override {
+        std::fprintf(stderr, "torvane-print: %s\n", text.c_str());
+    }
     std::string askPassword(const std::string&, const std::string&) override { return {}; }
 };
 

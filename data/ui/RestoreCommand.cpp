@@ -77,7 +77,7 @@ void RestoreCommand::run() {
                 data::restore(list_, bytes, columns, header, data::appendsTo(path));
             restored_();
             if (r.skipped > 0 || r.converted > 0)
-                prompts_.error(
+                prompts_.inform(
                     std::to_string(r.restored) + " 件をリストアしました。" +
                     (r.skipped ? std::to_string(r.skipped) + " 件は保存前の確認で取り消されました。"
                                : std::string()) +

@@ -64,6 +64,10 @@ public:
         PlainCursor plain;
         prompts_.error(text);
     }
+    void inform(const std::string& text) override {
+        PlainCursor plain;
+        prompts_.inform(text);
+    }
     std::string askPassword(const std::string& caption, const std::string& label) override {
         PlainCursor plain;
         return prompts_.askPassword(caption, label);

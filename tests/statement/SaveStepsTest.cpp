@@ -25,6 +25,7 @@ struct Answers : Prompts {
         return a;
     }
     void error(const std::string&) override {}
+    void inform(const std::string&) override {}
     std::string askPassword(const std::string&, const std::string&) override { return {}; }
 };
 

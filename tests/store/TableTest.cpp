@@ -504,3 +504,32 @@ TEST_F(TableTest, LongWalksOverACarriedFieldFollowEveryChange) {
             filtered.push_back(row);
     EXPECT_EQ(walk(), filtered);
 }
+
+TEST_F(TableTest, TextsOfManyRecordsComeInTheListsOrder) {
+    // More records than one block of the reader, in an order their IDs do not have.
+    constexpr int Count = 600;
+    for (int i = 0; i < Count; ++i) {
+        request.append();
+        request.setInteger("項番", (i * 7919) % Count);
+        request.setText("氏名", std::to_string((i * 7919) % Count));
+        request.setNumber("数量1", 0.5);
+        request.post();
+    }
+    request.setIndexName("降順");
+    // A record deleted behind the list's back reads empty in its place.
+    db->exec("DELETE FROM \"Request\" WHERE \"項番\"=300");
+    const std::vector<int> fields{request.requireField("氏名"), request.requireField("項番"),
+                                  request.requireField("数量1"), request.requireField("請求額")};
+    std::vector<std::string> seen;
+    request.readTexts(3, fields, [&](std::vector<sjis::Bytes>& texts) {
+        seen.push_back(texts[0] + "|" + texts[1] + "|" + texts[2] + "|" + texts[3]);
+    });
+    ASSERT_EQ(seen.size(), size_t(Count - 3));
+    for (int k = Count - 4; k >= 0; --k) {
+        const std::string expected =
+            k == 300 ? "|||" : std::to_string(k) + "|" + std::to_string(k) + "|0.5|";
+        ASSERT_EQ(seen[static_cast<size_t>(Count - 4 - k)], expected) << k;
+    }
+    request.edit();
+    EXPECT_THROW(request.readTexts(0, fields, [](std::vector<sjis::Bytes>&) {}), StoreError);
+}

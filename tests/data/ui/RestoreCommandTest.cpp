@@ -75,6 +75,15 @@ void RestoreCommandTest::aBackupComesBackAndTheListShowsItWhole() {
     restoreFrom(f, f.dir / "none.csv");
     QCOMPARE(f.form->statements().recordCount(), 2);
     QVERIFY(f.prompts.errors.empty());
+    QVERIFY(f.prompts.informed.empty()); // nothing to report
+
+    // The end says what was changed on the way.
+    put(f.dir / "old.CSV", sjis::lit("氏名,作成日\r\nX,平成３１年０５月０１日\r\n"));
+    restoreFrom(f, f.dir / "old.CSV");
+    QCOMPARE(
+        f.prompts.informed,
+        std::vector<std::string>{"1 件をリストアしました。1 件の平成の日付を令和に直しました。"});
+    QCOMPARE(f.text("作成日"), std::string("令和０１年０５月０１日"));
 }
 
 void RestoreCommandTest::bothColumnSetsComeBackFieldForFieldWithTheirDateKeysAnew() {

@@ -34,6 +34,7 @@ public:
     Answer askYesNoCancel(const std::string&) override { return Answer::No; }
     bool askYesNo(const std::string&) override { return true; }
     void error(const std::string& text) override { errors.push_back(text); }
+    void inform(const std::string&) override {}
     std::string askPassword(const std::string&, const std::string&) override { return {}; }
 };
 
