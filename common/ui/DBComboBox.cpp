@@ -25,8 +25,10 @@ DBComboBox::DBComboBox(DataLink& link, std::string field, QWidget* parent)
         if (f == index_)
             refresh();
     });
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        write(text);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+        if (index_ >= 0 && link_.table().field(index_).type == store::FieldType::Text)
+            replaceTypedCommas(*lineEdit());
+        write(lineEdit()->text());
         emit textTyped();
     });
     connect(this, &QComboBox::activated, this, [this](int i) { write(itemText(i)); });

@@ -43,12 +43,7 @@ void DBEdit::userEdited(const QString& text) {
         return;
     const store::FieldType type = link_.table().field(index_).type;
     sjis::Bytes bytes = sjis::fromQString(text);
-    if (type == store::FieldType::Text && text.contains(u',')) {
-        // A comma cannot travel in the workshop's CSV files: a typed one becomes the
-        // full-width comma, visibly.
-        const int cursor = cursorPosition();
-        setText(QString(text).replace(u',', QChar(0xFF0C)));
-        setCursorPosition(cursor);
+    if (type == store::FieldType::Text && replaceTypedCommas(*this)) {
         bytes = sjis::fromQString(this->text());
     } else if (type != store::FieldType::Text && type != store::FieldType::Flag) {
         // Digits typed with the input method on are taken, and shown, as ASCII digits.

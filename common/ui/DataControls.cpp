@@ -51,4 +51,14 @@ bool guarded(const std::function<void()>& action) {
     }
 }
 
+bool replaceTypedCommas(QLineEdit& edit) {
+    const QString text = edit.text();
+    if (!text.contains(u','))
+        return false;
+    const int cursor = edit.cursorPosition();
+    edit.setText(QString(text).replace(u',', QChar(0xFF0C)));
+    edit.setCursorPosition(cursor);
+    return true;
+}
+
 } // namespace torvane::ui

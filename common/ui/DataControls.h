@@ -9,6 +9,8 @@
 
 #include <QString>
 
+class QLineEdit;
+
 #include <functional>
 #include <string>
 
@@ -31,5 +33,9 @@ bool isLeaving(const QFocusEvent* event);
 
 // The text form of a field of the current record, or empty when the box has no field.
 QString fieldText(DataLink& link, int index);
+
+// A comma cannot travel in the workshop's CSV files: a comma typed into a text box becomes
+// the full-width comma, visibly, the cursor staying where it was. True when one was there.
+bool replaceTypedCommas(QLineEdit& edit);
 
 } // namespace torvane::ui

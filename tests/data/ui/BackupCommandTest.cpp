@@ -8,6 +8,7 @@
 #include "store/Table.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace torvane;
@@ -164,6 +165,13 @@ void BackupCommandTest::aTypedCommaBecomesTheFullWidthComma() {
     QTest::keyClicks(comment, "a,b");
     QCOMPARE(comment->text(), q("a，b"));
     QCOMPARE(f.text("コメント"), std::string("a，b"));
+    // The item name of the first row, a drop-down one can type into.
+    auto* item = f.box<ui::DBComboBox>("DBLookupComboBox1");
+    QVERIFY(item);
+    item->lineEdit()->setFocus();
+    QTest::keyClicks(item->lineEdit(), "x,y");
+    QCOMPARE(item->currentText(), q("x，y"));
+    QCOMPARE(f.text(item->fieldName().c_str()), std::string("x，y"));
 }
 
 QTEST_MAIN(BackupCommandTest)
