@@ -4,9 +4,12 @@
 // settings files, item master, expense names, COUNT statements (40 unless told), the
 // newest of them received today, and two print patterns with their form images. A directory that
 // already has its database is left as it is, so that running this again keeps what was changed in
-// the program.
+// the program; only one made before there were print patterns gets the two patterns.
 
+#include "common/SettingsCatalogue.h"
+#include "print/PrintPattern.h"
 #include "print/render/PageRenderer.h"
+#include "store/Database.h"
 #include "tools/DemoForms.h"
 #include "tools/SampleData.h"
 
@@ -17,6 +20,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <exception>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -30,6 +34,18 @@ std::chrono::year_month_day today() {
     return std::chrono::year_month_day(std::chrono::year(local.tm_year + 1900),
                                        std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
                                        std::chrono::day(static_cast<unsigned>(local.tm_mday)));
+}
+
+// A demo made before the program printed has no print patterns: they are added, and
+// nothing else is touched. A directory with patterns or a pattern name list keeps them.
+bool addPatternsWhereNone(const std::filesystem::path& dir) {
+    if (std::filesystem::exists(dir / torvane::files::PrintName))
+        return false;
+    const auto db = torvane::store::Database::open(dir / torvane::files::Database);
+    if (torvane::print::PatternTables(*db).patternCount() > 0)
+        return false;
+    torvane::sample::makeDemoPatterns(*db, dir);
+    return true;
 }
 
 int usage() {
@@ -59,6 +75,8 @@ int main(int argc, char** argv) {
         if (torvane::sample::makeDemoDirectory(dir, count, DemoSeed, today(),
                                                torvane::sample::makeDemoPatterns))
             std::printf("%s: %d statements written\n", dir.c_str(), count);
+        else if (addPatternsWhereNone(dir))
+            std::printf("%s already has a database; its two print patterns added\n", dir.c_str());
         else
             std::printf("%s already has a database; left as it is\n", dir.c_str());
     } catch (const std::exception& e) {
