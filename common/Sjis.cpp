@@ -233,9 +233,11 @@ const CodeTables& codeTables() {
 }
 
 void appendCode(Bytes& out, uint16_t code) {
+    const char bytes[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
     if (code > 0xFF)
-        out += static_cast<char>(code >> 8);
-    out += static_cast<char>(code & 0xFF);
+        out.append(bytes, 2);
+    else
+        out += bytes[1];
 }
 
 // U+FE00 + i in UTF-8 is EF B8 80+i.
@@ -292,13 +294,15 @@ void encodePlain(std::string_view utf8, Bytes& out, bool& lossless) {
     const CodeTables& tables = codeTables();
     size_t pos = 0;
     while (pos < utf8.size()) {
-        const auto c = static_cast<unsigned char>(utf8[pos]);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-            ++pos;
-            continue;
-        }
-        const size_t len = std::min(utf8Length(c), utf8.size() - pos);
+        size_t ascii = pos;
+        while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80)
+            ++ascii;
+        out.append(utf8, pos, ascii - pos);
+        pos = ascii;
+        if (pos == utf8.size())
+            break;
+        const size_t len =
+            std::min(utf8Length(static_cast<unsigned char>(utf8[pos])), utf8.size() - pos);
         const std::string_view one = utf8.substr(pos, len);
         pos += len;
         if (const uint16_t code = tables.plainCode(wellFormed(one))) {

@@ -22,23 +22,23 @@ std::vector<std::string> columns(bool optionalFields) {
     return names;
 }
 
-// A value the format can carry: a comma becomes "，", CR and LF a space. Neither byte
-// can be the second byte of a two-byte character, so the bytes are replaced as they come.
-bool carry(sjis::Bytes& value) {
-    if (value.find_first_of(",\r\n") == sjis::Bytes::npos)
-        return false;
-    sjis::Bytes out;
-    out.reserve(value.size() + 8);
-    for (char c : value) {
-        if (c == ',')
-            out += "\x81\x43"; // ，
-        else if (c == '\r' || c == '\n')
-            out += ' ';
-        else
-            out += c;
+// Appends a value as the format can carry it: a comma becomes "，", CR and LF a space.
+// Neither byte can be the second byte of a two-byte character, so the bytes are replaced
+// as they come. True when the value was changed.
+bool appendCarried(sjis::Bytes& line, std::string_view value) {
+    bool changed = false;
+    size_t start = 0;
+    for (size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        if (c != ',' && c != '\r' && c != '\n')
+            continue;
+        line.append(value, start, i - start);
+        line += c == ',' ? "\x81\x43" : " "; // ，
+        start = i + 1;
+        changed = true;
     }
-    value = std::move(out);
-    return true;
+    line.append(value, start);
+    return changed;
 }
 
 // Puts the list's filter back as it was, however the backup ends.
@@ -168,8 +168,7 @@ BackupResult backup(store::Table& list, const BackupRequest& request) {
         for (size_t c = 0; c < values.size(); ++c) {
             if (c > 0)
                 line += ',';
-            result.changedValues += carry(values[c]);
-            line += values[c];
+            result.changedValues += appendCarried(line, values[c]);
         }
         line += "\r\n";
         out.write(line);
