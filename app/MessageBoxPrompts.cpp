@@ -1,10 +1,9 @@
 #include "app/MessageBoxPrompts.h"
 
 #include "app/AppSetup.h"
+#include "settings/ui/TPassDlg.h"
 
 #include <QApplication>
-#include <QInputDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -58,11 +57,12 @@ void MessageBoxPrompts::inform(const std::string& text) {
     box.exec();
 }
 
-std::string MessageBoxPrompts::askPassword(const std::string& caption, const std::string& label) {
-    bool ok = false;
-    const QString typed =
-        QInputDialog::getText(parent_, q(caption), q(label), QLineEdit::Password, {}, &ok);
-    return ok ? typed.toStdString() : std::string();
+std::optional<std::string> MessageBoxPrompts::askPassword(const std::string& caption) {
+    TPassDlg box(parent_);
+    const std::optional<QString> typed = box.ask(q(caption));
+    if (!typed)
+        return std::nullopt;
+    return typed->toStdString();
 }
 
 } // namespace torvane

@@ -18,7 +18,7 @@ public:
     bool askYesNo(const std::string& text) override;
     void error(const std::string& text) override;
     void inform(const std::string& text) override;
-    std::string askPassword(const std::string& caption, const std::string& label) override;
+    std::optional<std::string> askPassword(const std::string& caption) override;
 
 private:
     QWidget* parent_;

@@ -7,6 +7,7 @@
 #include "app/WindowKeys.h"
 #include "common/FileError.h"
 #include "common/SettingsCatalogue.h"
+#include "common/SettingsFile.h"
 #include "common/Sjis.h"
 #include "common/ui/DataControls.h"
 #include "common/ui/TRestorePos.h"
@@ -26,6 +27,7 @@
 #include "print/ui/TInDTLenForm.h"
 #include "print/ui/TPrintSlctDlg.h"
 #include "print/ui/TToolEditForm.h"
+#include "profit/ui/ProfitCommand.h"
 #include "settings/FirstIdle.h"
 #include "settings/ui/TRateSetForm.h"
 #include "settings/ui/TUserSetForm.h"
@@ -193,6 +195,7 @@ TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::D
     }
     dialogs_->openFromMenus(this, *printCommands_);
     setUpBackupAndRestore();
+    setUpProfitAndPassword();
     connect(dialogs_->digitLength, &TInDTLenForm::saved, itemNames_,
             &statement_ui::ItemNameLists::schedule);
     QAction* printSet = action("PrintSetItem");
@@ -454,9 +457,8 @@ void TRequestDataForm::firstIdle() {
 
 void TRequestDataForm::passwordCheck() {
     if (!password_.isEmpty()) {
-        const std::string typed =
-            prompts_.askPassword("パスワード", "パスワードを入力してください。");
-        if (QString::fromStdString(typed) != password_) {
+        const std::optional<std::string> typed = prompts_.askPassword("パスワード");
+        if (!typed || QString::fromStdString(*typed) != password_) {
             list_->cancel();
             close();
             return;
@@ -546,16 +548,46 @@ sjis::Bytes TRequestDataForm::periodFilterText(int from, int to) const {
     return listControls_->periodFilterText(from, to);
 }
 
-void TRequestDataForm::setUpBackupAndRestore() {
-    const auto period = [this]() -> std::optional<data_ui::BackupCommand::Period> {
-        const auto chosen = choosePeriod();
-        if (!chosen)
-            return std::nullopt;
-        return data_ui::BackupCommand::Period{
-            data::periodText(listControls_->monthCaption(chosen->first),
-                             listControls_->monthCaption(chosen->second)),
-            periodFilterText(chosen->first, chosen->second)};
+std::optional<listing::Period> TRequestDataForm::chooseListPeriod() {
+    const auto chosen = choosePeriod();
+    if (!chosen)
+        return std::nullopt;
+    return listing::Period{data::periodText(listControls_->monthCaption(chosen->first),
+                                            listControls_->monthCaption(chosen->second)),
+                           periodFilterText(chosen->first, chosen->second)};
+}
+
+void TRequestDataForm::setUpProfitAndPassword() {
+    profit_ = new profit_ui::ProfitCommand(
+        dataDir_, *list_, workshop_, prompts_,
+        {[this] { return chooseListPeriod(); },
+         [this] {
+             std::array<QString, profit::ExpenseRows> titles{q(workshop_.expenseCaption())};
+             for (int box = 1; box < profit::ExpenseRows; ++box)
+                 titles[static_cast<size_t>(box)] = q(workshop_.expenseBoxTitle(box));
+             return titles;
+         },
+         [this] { return palette().color(QPalette::Button); }},
+        this);
+    // The password asked at the next start; an empty one asks none.
+    const auto setStartPassword = [this] {
+        if (const auto typed = prompts_.askPassword("パスワードの設定"))
+            ui::guarded(
+                [&] { settings::write(dataDir_ / files::Pass, {sjis::fromUtf8(*typed)}, true); });
     };
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"ProfitButton", [this] { profit_->run(); }},
+        {"NotCalcItem", [this] { profit_->editExclusionWord(); }},
+        {"PasswordItem", setStartPassword}};
+    for (const auto& [name, run] : commands) {
+        QAction* item = action(name);
+        item->setEnabled(true);
+        connect(item, &QAction::triggered, this, run);
+    }
+}
+
+void TRequestDataForm::setUpBackupAndRestore() {
+    const auto period = [this] { return chooseListPeriod(); };
     const auto optionalFields = [this] { return workshop_.request.receptionSerial >= 1; };
     // After a restore or a cleanup the list holds every statement under tab 全て.
     const auto showWhole = [this] {

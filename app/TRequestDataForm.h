@@ -46,6 +46,9 @@ namespace torvane::data_ui {
 class BackupCommand;
 class RestoreCommand;
 } // namespace torvane::data_ui
+namespace torvane::profit_ui {
+class ProfitCommand;
+}
 namespace torvane::statement_ui {
 class CustomerPanel;
 class InspectionPanel;
@@ -101,6 +104,8 @@ public:
     // nothing when cancelled or when there is no month; and the filter text of a period.
     std::optional<std::pair<int, int>> choosePeriod();
     sjis::Bytes periodFilterText(int from, int to) const;
+    // The period dialog, and the chosen period as its text and the list filter for it.
+    std::optional<listing::Period> chooseListPeriod();
 
     // ---- the settings in force and the calculation
     statement::LiveSettings liveSettings() const;
@@ -123,6 +128,7 @@ public:
     print_ui::PrintCommands* printCommands() const { return printCommands_; }
     data_ui::BackupCommand* backupCommand() const { return backup_; }
     data_ui::RestoreCommand* restoreCommand() const { return restore_; }
+    profit_ui::ProfitCommand* profitCommand() const { return profit_; }
     QScrollArea* itemScroll() const;
     // The name box's reading handler: the reading in hiragana goes after ふりがな.
     void YomiDBMemo1YomiOut(QObject* sender, sjis::Bytes& reading);
@@ -162,6 +168,8 @@ private:
     // "フィルタ項目": edits the filter entries and applies the one chosen.
     void editFilterEntries();
     void setUpBackupAndRestore();
+    // 利益計算, 利益除外名称 and パスワードの設定.
+    void setUpProfitAndPassword();
     const std::vector<sjis::Bytes>& classNames() const;
 
     // running
@@ -228,6 +236,7 @@ private:
     print_ui::PrintCommands* printCommands_ = nullptr;
     data_ui::BackupCommand* backup_ = nullptr;
     data_ui::RestoreCommand* restore_ = nullptr;
+    profit_ui::ProfitCommand* profit_ = nullptr;
     TRestorePos* restorePos_ = nullptr;
     QObject* windowKeys_ = nullptr;
 

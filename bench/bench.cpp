@@ -223,7 +223,7 @@ public:
         std::fprintf(stderr, "error: %s\n", text.c_str());
     }
     void inform(const std::string&) override {}
-    std::string askPassword(const std::string&, const std::string&) override { return {}; }
+    std::optional<std::string> askPassword(const std::string&) override { return {}; }
 };
 
 struct PostalFigures {
@@ -332,7 +332,7 @@ ListFigures measureList(const std::filesystem::path& file, int runs) {
         bool askYesNo(const std::string&) override { return false; }
         void error(const std::string&) override {}
         void inform(const std::string&) override {}
-        std::string askPassword(const std::string&, const std::string&) override { return {}; }
+        std::optional<std::string> askPassword(const std::string&) override { return {}; }
     } prompts;
     list.beforePost = [&](store::Table& t) { statement::beforeSave(t, {}, prompts, today); };
     list.afterPost = [&](store::Table&) { monthTabs = rebuild(); };

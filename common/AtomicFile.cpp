@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace torvane {
@@ -13,14 +14,18 @@ constexpr size_t BufferSize = 1 << 16;
 
 } // namespace
 
-AtomicFile::AtomicFile(std::filesystem::path file)
+AtomicFile::AtomicFile(std::filesystem::path file, unsigned mode)
     : file_(std::move(file))
     , temp_(file_.string() + ".tmp") {
     if (::access(file_.c_str(), F_OK) == 0 && ::access(file_.c_str(), W_OK) != 0)
         throw FileError::fromErrno(errno, file_.string());
-    fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (fd_ < 0)
         throw FileError::fromErrno(errno, file_.string());
+    // A file for its owner alone stays so even where a crash left a temporary file with
+    // wider permissions.
+    if ((mode & 077) == 0 && ::fchmod(fd_, mode) != 0)
+        fail(errno);
     buffer_.reserve(BufferSize);
 }
 

@@ -14,7 +14,8 @@ namespace torvane {
 class AtomicFile {
 public:
     // Throws FileError.
-    explicit AtomicFile(std::filesystem::path file);
+    // `mode`: the permissions of the new file (before the umask).
+    explicit AtomicFile(std::filesystem::path file, unsigned mode = 0644);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;

@@ -3,6 +3,7 @@
 // Questions and messages to the user. The windows answer them with message boxes; tests
 // script the answers.
 
+#include <optional>
 #include <string>
 
 namespace torvane {
@@ -18,8 +19,9 @@ public:
     virtual void error(const std::string& text) = 0;
     // A message that reports how something went, not a fault.
     virtual void inform(const std::string& text) = 0;
-    // The text typed into a password box; nothing when the box was closed.
-    virtual std::string askPassword(const std::string& caption, const std::string& label) = 0;
+    // The text typed into the password box under `caption` (OK with nothing typed gives an
+    // empty text); nothing when the box was closed.
+    virtual std::optional<std::string> askPassword(const std::string& caption) = 0;
 };
 
 } // namespace torvane

@@ -73,8 +73,9 @@ std::optional<SettingsLines> read(const std::filesystem::path& file) {
     return parse(contents);
 }
 
-void write(const std::filesystem::path& file, const std::vector<sjis::Bytes>& lines) {
-    AtomicFile out(file);
+void write(const std::filesystem::path& file, const std::vector<sjis::Bytes>& lines,
+           bool ownerOnly) {
+    AtomicFile out(file, ownerOnly ? 0600 : 0644);
     for (const auto& line : lines) {
         out.write(line);
         out.write("\r\n");

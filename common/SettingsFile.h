@@ -49,7 +49,9 @@ std::optional<SettingsLines> readOrReport(const std::filesystem::path& file, Pro
 // Rewrites the whole file with these lines, each ended by CR LF. The new contents replace
 // the old in one step (a crash leaves the old file or the new one, never a mixture).
 // Throws FileError.
-void write(const std::filesystem::path& file, const std::vector<sjis::Bytes>& lines);
+// `ownerOnly`: the file is readable and writable by its owner alone (a password).
+void write(const std::filesystem::path& file, const std::vector<sjis::Bytes>& lines,
+           bool ownerOnly = false);
 
 bool exists(const std::filesystem::path& file);
 

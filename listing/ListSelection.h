@@ -24,6 +24,13 @@ inline constexpr std::array<SettleDayEntry, 6> SettleDays{
     {{0, "月末"}, {5, "　５日"}, {10, "１０日"}, {15, "１５日"}, {20, "２０日"}, {25, "２５日"}}};
 bool isMenuSettleDay(int day);
 
+// A period chosen in the period dialog: its text ("From～To", the month captions) and the
+// list's filter for it.
+struct Period {
+    sjis::Bytes text;
+    sjis::Bytes filter;
+};
+
 // A list filter to apply: the text switched on, or nothing (the filter switched off,
 // its text kept).
 using ListFilter = std::optional<sjis::Bytes>;

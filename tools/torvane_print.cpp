@@ -37,7 +37,7 @@ public:
     void inform(const std::string& text) override {
         std::fprintf(stderr, "torvane-print: %s\n", text.c_str());
     }
-    std::string askPassword(const std::string&, const std::string&) override { return {}; }
+    std::optional<std::string> askPassword(const std::string&) override { return {}; }
 };
 
 struct Options {

@@ -13,6 +13,11 @@ IntSpinEdit::IntSpinEdit(QWidget* parent)
     : QAbstractSpinBox(parent) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setValue(0);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &IntSpinEdit::textChanged);
+}
+
+QString IntSpinEdit::text() const {
+    return lineEdit()->text();
 }
 
 int32_t IntSpinEdit::value() const {

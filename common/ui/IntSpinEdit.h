@@ -22,10 +22,15 @@ public:
     void setRange(int32_t lowest, int32_t highest) { range_ = Range{lowest, highest}; }
     // The text as typed (which need not be a number).
     void setText(const QString& text);
+    QString text() const;
     // The most characters the box takes.
     void setMaxLength(int characters);
 
     void stepBy(int steps) override;
+
+signals:
+    // The text changed: typed, stepped or set.
+    void textChanged();
 
 protected:
     StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }

@@ -6,6 +6,7 @@
 #include "common/Prompts.h"
 #include "common/Sjis.h"
 #include "data/Backup.h"
+#include "listing/ListSelection.h"
 
 #include <QObject>
 #include <QString>
@@ -27,11 +28,7 @@ namespace data_ui {
 class BackupCommand : public QObject {
     Q_OBJECT
 public:
-    // A chosen period: its text ("From～To") and the list's filter for it.
-    struct Period {
-        sjis::Bytes text;
-        sjis::Bytes filter;
-    };
+    using Period = listing::Period;
     struct Hooks {
         std::function<bool()> periodLimited;                 // the 期間限定 mark
         std::function<bool()> optionalFields;                // ReceptionSerial at least 1

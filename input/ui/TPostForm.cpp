@@ -68,9 +68,9 @@ public:
         PlainCursor plain;
         prompts_.inform(text);
     }
-    std::string askPassword(const std::string& caption, const std::string& label) override {
+    std::optional<std::string> askPassword(const std::string& caption) override {
         PlainCursor plain;
-        return prompts_.askPassword(caption, label);
+        return prompts_.askPassword(caption);
     }
 
 private:

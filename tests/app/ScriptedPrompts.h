@@ -10,7 +10,7 @@
 class ScriptedPrompts : public torvane::Prompts {
 public:
     std::deque<Answer> answers; // for Yes/No/Cancel and Yes/No questions
-    std::deque<std::string> passwords;
+    std::deque<std::optional<std::string>> passwords; // nothing: the box closed
     std::vector<std::string> asked;
     std::vector<std::string> errors;
     std::vector<std::string> informed;
@@ -25,11 +25,11 @@ public:
     }
     void error(const std::string& text) override { errors.push_back(text); }
     void inform(const std::string& text) override { informed.push_back(text); }
-    std::string askPassword(const std::string& caption, const std::string&) override {
+    std::optional<std::string> askPassword(const std::string& caption) override {
         asked.push_back(caption);
         if (passwords.empty())
-            return {};
-        std::string p = passwords.front();
+            return std::nullopt;
+        std::optional<std::string> p = passwords.front();
         passwords.pop_front();
         return p;
     }

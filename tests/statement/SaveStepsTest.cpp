@@ -26,7 +26,7 @@ struct Answers : Prompts {
     }
     void error(const std::string&) override {}
     void inform(const std::string&) override {}
-    std::string askPassword(const std::string&, const std::string&) override { return {}; }
+    std::optional<std::string> askPassword(const std::string&) override { return {}; }
 };
 
 } // namespace

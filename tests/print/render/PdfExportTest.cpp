@@ -35,7 +35,7 @@ public:
     bool askYesNo(const std::string&) override { return true; }
     void error(const std::string& text) override { errors.push_back(text); }
     void inform(const std::string&) override {}
-    std::string askPassword(const std::string&, const std::string&) override { return {}; }
+    std::optional<std::string> askPassword(const std::string&) override { return {}; }
 };
 
 struct Word {
