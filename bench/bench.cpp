@@ -24,6 +24,7 @@
 #include "print/render/PdfExport.h"
 #include "print/ui/SheetView.h"
 #include "print/ui/TCarPrintForm.h"
+#include "profit/Profit.h"
 #include "settings/Workshop.h"
 #include "statement/NameEntry.h"
 #include "statement/SaveSteps.h"
@@ -131,7 +132,7 @@ constexpr int PostsPerRun = 1000;
 constexpr int ReadsPerRun = 200;
 
 struct Figures {
-    std::vector<double> open, walk, rawWalk, filter, post, read;
+    std::vector<double> open, walk, rawWalk, filter, post, read, profit;
 };
 
 void measureOnce(const std::filesystem::path& file, Figures& f, bool reportCount) {
@@ -173,6 +174,14 @@ void measureOnce(const std::filesystem::path& file, Figures& f, bool reportCount
     if (rawBilled != billed)
         std::fprintf(stderr, "walk sums differ: %lld and %lld\n", static_cast<long long>(billed),
                      static_cast<long long>(rawBilled));
+
+    // The profit sums of the whole list, every expense row taking part.
+    start = Clock::now();
+    const profit::Sums sums =
+        profit::gatherSums(list, sjis::lit("見積り"), {true, true, true, true, true});
+    f.profit.push_back(msSince(start));
+    if (reportCount)
+        std::fprintf(stderr, "profit sums: parts %d, labour %d\n", sums.parts, sums.labour);
 
     // A month tab.
     start = Clock::now();
@@ -849,6 +858,7 @@ int main(int argc, char** argv) {
         std::printf("same walk through SQLite alone: %.1f ms\n", median(f.rawWalk));
         std::printf("walk to SQLite ratio: %.2f\n", median(f.walk) / median(f.rawWalk));
         std::printf("filter 作成日 month: %.1f ms\n", median(f.filter));
+        std::printf("profit sums over the whole list: %.1f ms\n", median(f.profit));
         std::printf("post one edit: %.2f ms\n", median(f.post));
         std::printf("read all fields of one statement: %.3f ms\n", median(f.read));
         std::printf("peak memory: %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024);

@@ -2,6 +2,8 @@
 
 #include "store/Table.h"
 
+#include <vector>
+
 namespace torvane::profit {
 namespace {
 
@@ -23,20 +25,23 @@ constexpr std::array<const char*, ExpenseRows> ExpenseFields{"諸費用", "部�
 
 Sums gatherSums(store::Table& list, const sjis::Bytes& excluded,
                 const std::array<bool, ExpenseRows>& shown) {
+    // One pass over the list reading the fields a statement needs.
+    std::vector<int> fields{list.requireField("タイトル"), list.requireField("部品代合計"),
+                            list.requireField("作業工賃合計"), list.requireField("消費税")};
+    for (const char* f : ExpenseFields)
+        fields.push_back(list.requireField(f));
     Sums s;
-    list.first();
-    for (int n = 0; n < list.recordCount(); ++n) {
-        if (n > 0)
-            list.next();
-        if (list.text("タイトル") == excluded)
-            continue;
-        s.parts = wrap(int64_t{s.parts} + list.integer("部品代合計"));
-        s.labour = wrap(int64_t{s.labour} + list.integer("作業工賃合計"));
-        s.tax = wrap(int64_t{s.tax} + list.integer("消費税"));
+    list.readValues(0, fields, [&](std::vector<store::Value>& v) {
+        if (v[0].textForm() == excluded)
+            return;
+        s.parts = wrap(int64_t{s.parts} + v[1].whole());
+        s.labour = wrap(int64_t{s.labour} + v[2].whole());
+        s.tax = wrap(int64_t{s.tax} + v[3].whole());
         for (size_t k = 0; k < ExpenseFields.size(); ++k)
             if (k == 0 || shown[k])
-                s.expenses[k] = wrap(int64_t{s.expenses[k]} + list.integer(ExpenseFields[k]));
-    }
+                s.expenses[k] = wrap(int64_t{s.expenses[k]} + v[4 + k].whole());
+    });
+    list.last();
     return s;
 }
 

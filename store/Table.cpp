@@ -503,10 +503,7 @@ bool Table::readWholeColumn(int field, ReadAhead& ra) const {
 }
 
 int64_t Table::integer(std::string_view name) const {
-    const Value& v = fieldValue(requireField(name));
-    if (v.isInteger())
-        return v.integer();
-    return numbers::yen(v.number());
+    return fieldValue(requireField(name)).whole();
 }
 
 std::vector<sjis::Bytes> Table::columnTexts(std::string_view fieldName) const {
@@ -612,8 +609,10 @@ void columnText(sqlite3_stmt* st, int col, sjis::Bytes& text) {
 
 } // namespace
 
-void Table::readTexts(int from, const std::vector<int>& fields,
-                      const std::function<void(std::vector<sjis::Bytes>&)>& row) const {
+template <class Cell>
+void Table::readInBlocks(int from, const std::vector<int>& fields,
+                         const std::function<void(sqlite3_stmt*, int, Cell&)>& read,
+                         const std::function<void(std::vector<Cell>&)>& row) const {
     if (editing())
         throw StoreError("データが編集中です");
     // A block of records a query: their IDs in one IN list, the rows back in the order of
@@ -630,7 +629,7 @@ void Table::readTexts(int from, const std::vector<int>& fields,
                            " WHERE \"ID\" IN (" + marks + ")");
     };
     Statement full;
-    std::vector<std::vector<sjis::Bytes>> block(Block, std::vector<sjis::Bytes>(fields.size()));
+    std::vector<std::vector<Cell>> block(Block, std::vector<Cell>(fields.size()));
     std::vector<std::pair<int64_t, int>> byId; // ID and place in the block, by ID
     std::vector<bool> found;
     for (int start = std::max(from, 0); start < recordCount(); start += Block) {
@@ -654,20 +653,30 @@ void Table::readTexts(int from, const std::vector<int>& fields,
             const auto it = std::lower_bound(byId.begin(), byId.end(), std::make_pair(id, 0));
             if (it == byId.end() || it->first != id)
                 continue;
-            auto& texts = block[static_cast<size_t>(it->second)];
+            auto& cells = block[static_cast<size_t>(it->second)];
             for (size_t c = 0; c < fields.size(); ++c)
-                columnText(st.get(), static_cast<int>(c) + 1, texts[c]);
+                read(st.get(), static_cast<int>(c) + 1, cells[c]);
             found[static_cast<size_t>(it->second)] = true;
         }
         st.reset();
         for (int i = 0; i < n; ++i) {
-            auto& texts = block[static_cast<size_t>(i)];
+            auto& cells = block[static_cast<size_t>(i)];
             if (!found[static_cast<size_t>(i)]) // deleted since the list was read
-                for (auto& t : texts)
-                    t.clear();
-            row(texts);
+                std::fill(cells.begin(), cells.end(), Cell());
+            row(cells);
         }
     }
+}
+
+void Table::readTexts(int from, const std::vector<int>& fields,
+                      const std::function<void(std::vector<sjis::Bytes>&)>& row) const {
+    readInBlocks<sjis::Bytes>(from, fields, columnText, row);
+}
+
+void Table::readValues(int from, const std::vector<int>& fields,
+                       const std::function<void(std::vector<Value>&)>& row) const {
+    readInBlocks<Value>(
+        from, fields, [](sqlite3_stmt* st, int col, Value& v) { v = readColumn(st, col); }, row);
 }
 
 Value Table::parseForField(int field, std::string_view cp932) const {

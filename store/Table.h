@@ -153,6 +153,10 @@ public:
     // records at a time, without a Value of every field. Throws while a record is edited.
     void readTexts(int from, const std::vector<int>& fields,
                    const std::function<void(std::vector<sjis::Bytes>&)>& row) const;
+    // The same as values (a deleted record's are null): a walk that reads several fields
+    // of every record in one pass.
+    void readValues(int from, const std::vector<int>& fields,
+                    const std::function<void(std::vector<Value>&)>& row) const;
     // The text form of one field of every listed record, in list order: one query for a
     // whole drop-down list.
     std::vector<sjis::Bytes> columnTexts(std::string_view fieldName) const;
@@ -192,6 +196,10 @@ private:
     void writeRecord();
     void placeAfterPost(int64_t id);
     void postInRun();
+    template <class Cell>
+    void readInBlocks(int from, const std::vector<int>& fields,
+                      const std::function<void(sqlite3_stmt*, int, Cell&)>& read,
+                      const std::function<void(std::vector<Cell>&)>& row) const;
     std::string orderBy(bool reverse = false) const;
     const OrderDef& order() const;
     Value parseForField(int field, std::string_view cp932) const;

@@ -24,4 +24,8 @@ double Value::number() const {
     return 0.0;
 }
 
+int64_t Value::whole() const {
+    return isInteger() ? integer() : numbers::yen(number());
+}
+
 } // namespace torvane::store

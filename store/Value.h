@@ -34,6 +34,8 @@ public:
     // The value as a decimal number: text is read as a decimal number (0 when it is
     // none), nothing is 0.
     double number() const;
+    // As a whole number: an integer as it is, anything else its nearest whole yen.
+    int64_t whole() const;
 
     bool operator==(const Value& other) const = default;
 
