@@ -162,6 +162,13 @@ private:
     // "フィルタ項目": edits the filter entries and applies the one chosen.
     void editFilterEntries();
     void setUpBackupAndRestore();
+    // 検索, 次を検索, 前を検索, 修理明細書表示; 一覧印刷 and its settings; 一覧表示設定.
+    void setUpListCommands();
+    // The list page's columns from ReDsplay.INI and RequestLen.INI (at start), and
+    // RequestLen.INI written (at close).
+    void applyDisplaySettings();
+    void saveColumnWidths();
+    void launchViewer();
     const std::vector<sjis::Bytes>& classNames() const;
 
     // running

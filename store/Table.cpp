@@ -583,6 +583,85 @@ std::vector<Value> Table::readRow(int position) const {
     return row;
 }
 
+namespace {
+
+// The text form of one column of a result row, as Value::textForm gives it.
+void columnText(sqlite3_stmt* st, int col, sjis::Bytes& text) {
+    switch (sqlite3_column_type(st, col)) {
+    case SQLITE_INTEGER:
+        text = numbers::format(static_cast<int64_t>(sqlite3_column_int64(st, col)));
+        break;
+    case SQLITE_FLOAT:
+        text = numbers::format(sqlite3_column_double(st, col));
+        break;
+    case SQLITE_TEXT: {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+        text.clear();
+        sjis::appendFromUtf8(std::string_view(p, sqlite3_column_bytes(st, col)), text);
+        break;
+    }
+    case SQLITE_BLOB: {
+        const auto* p = static_cast<const char*>(sqlite3_column_blob(st, col));
+        text.assign(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(st, col)));
+        break;
+    }
+    default:
+        text.clear();
+    }
+}
+
+} // namespace
+
+int Table::walkTexts(int from, int direction, const std::vector<int>& fields,
+                     const std::function<bool(int, const std::vector<sjis::Bytes>&)>& visit) const {
+    constexpr int Block = 256;
+    std::string sql = "SELECT \"ID\"";
+    for (int f : fields)
+        sql += ", " + Database::quote(fields_.at(static_cast<size_t>(f)).name);
+    sql += " FROM " + Database::quote(name_) + " WHERE \"ID\" IN (?";
+    for (int i = 1; i < Block; ++i)
+        sql += ",?";
+    Statement st = db_.prepare(sql + ")");
+    const int count = recordCount();
+    std::vector<std::vector<sjis::Bytes>> block;
+    std::unordered_map<int64_t, int> slotOfId;
+    std::vector<sjis::Bytes> edited;
+    int p = from;
+    while (p >= 0 && p < count) {
+        // The positions of this block, in walking order.
+        const int n = direction > 0 ? std::min(Block, count - p) : std::min(Block, p + 1);
+        slotOfId.clear();
+        for (int i = 0; i < Block; ++i) {
+            const int64_t id = i < n ? rows_[static_cast<size_t>(p + i * direction)] : -1;
+            st.bind(i + 1, id);
+            if (i < n)
+                slotOfId.emplace(id, i);
+        }
+        block.assign(static_cast<size_t>(n), std::vector<sjis::Bytes>(fields.size()));
+        while (st.step()) {
+            const auto it = slotOfId.find(sqlite3_column_int64(st.get(), 0));
+            if (it == slotOfId.end())
+                continue;
+            auto& texts = block[static_cast<size_t>(it->second)];
+            for (size_t c = 0; c < fields.size(); ++c)
+                columnText(st.get(), static_cast<int>(c) + 1, texts[c]);
+        }
+        st.reset();
+        for (int i = 0; i < n; ++i, p += direction) {
+            if (p == pos_ && editing()) {
+                edited.resize(fields.size());
+                for (size_t c = 0; c < fields.size(); ++c)
+                    edited[c] = value(fields[c]).textForm();
+                if (visit(p, edited))
+                    return p;
+            } else if (visit(p, block[static_cast<size_t>(i)])) {
+                return p;
+            }
+        }
+    }
+    return -1;
+}
+
 void Table::readTexts(int position, const std::vector<int>& fields,
                       std::vector<sjis::Bytes>& out) const {
     out.resize(fields.size());
@@ -609,29 +688,10 @@ void Table::readTexts(int position, const std::vector<int>& fields,
     const bool found = textReader_.step();
     sqlite3_stmt* st = textReader_.get();
     for (size_t i = 0; i < fields.size(); ++i) {
-        sjis::Bytes& text = out[i];
-        const int col = static_cast<int>(i);
-        switch (found ? sqlite3_column_type(st, col) : SQLITE_NULL) {
-        case SQLITE_INTEGER:
-            text = numbers::format(static_cast<int64_t>(sqlite3_column_int64(st, col)));
-            break;
-        case SQLITE_FLOAT:
-            text = numbers::format(sqlite3_column_double(st, col));
-            break;
-        case SQLITE_TEXT: {
-            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
-            text.clear();
-            sjis::appendFromUtf8(std::string_view(p, sqlite3_column_bytes(st, col)), text);
-            break;
-        }
-        case SQLITE_BLOB: {
-            const auto* p = static_cast<const char*>(sqlite3_column_blob(st, col));
-            text.assign(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(st, col)));
-            break;
-        }
-        default:
-            text.clear();
-        }
+        if (found)
+            columnText(st, static_cast<int>(i), out[i]);
+        else
+            out[i].clear();
     }
     textReader_.reset();
 }

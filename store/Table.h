@@ -153,6 +153,13 @@ public:
     // edited values.
     void readTexts(int position, const std::vector<int>& fields,
                    std::vector<sjis::Bytes>& out) const;
+    // A walk over the list without moving the cursor: from position `from`, one step at a
+    // time in `direction` (+1 or -1), `visit` gets each position and the text forms of
+    // `fields` there, until it returns true (that position is returned) or the list ends
+    // (-1). The records are read in blocks, only the fields given; the record being edited
+    // gives its edited values.
+    int walkTexts(int from, int direction, const std::vector<int>& fields,
+                  const std::function<bool(int, const std::vector<sjis::Bytes>&)>& visit) const;
     // The text form of one field of every listed record, in list order: one query for a
     // whole drop-down list.
     std::vector<sjis::Bytes> columnTexts(std::string_view fieldName) const;
