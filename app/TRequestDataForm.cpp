@@ -120,7 +120,8 @@ TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::D
     pages_->addTab(grid_, q("一覧"));
     hostLayout->addWidget(pages_, 1);
     connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
-        if (page == 1 && !columnLayoutSaved_)
+        // Sized to what they show unless stored widths came with the layout.
+        if (page == 1)
             grid_->sizeColumnsOnce();
     });
     tabBar_ = new ui::TabStrip(tabHost_);

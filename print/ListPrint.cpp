@@ -60,12 +60,17 @@ ListPrintSettings readListPrintSettings(const std::filesystem::path& dataDirecto
             s.fontName = l->line(5);
         if (!l->line(6).empty())
             s.fontSize = number(l->line(6));
-        s.howMany = number(l->line(7)) == 0 ? 0 : 1;
-        s.what = number(l->line(8)) == 1 ? 1 : 0;
-        s.perJob = l->line(9);
-        s.border = l->line(10);
+        // A shorter file (cut off, or written by hand) keeps the defaults of what it lacks.
+        const auto has = [&](size_t n) { return l->count() >= n; };
+        if (has(7))
+            s.howMany = number(l->line(7)) == 0 ? 0 : 1;
+        if (has(8))
+            s.what = number(l->line(8)) == 1 ? 1 : 0;
+        if (has(9))
+            s.perJob = l->line(9);
+        if (has(10))
+            s.border = l->line(10);
         const auto& all = l->list();
-        s.unchosen.clear();
         if (all.size() > 10)
             twolists::fromLines({all.begin() + 10, all.end()}, s.unchosen, s.chosen);
     }

@@ -16,27 +16,25 @@ FindCommands::FindCommands(store::Table& list, TFindDlg& dialog, Prompts& prompt
 void FindCommands::find() {
     if (!dialog_.ask() || dialog_.text().isEmpty())
         return;
-    walk(static_cast<int>(FindFrom::First));
+    walk(FindFrom::First);
 }
 
 void FindCommands::findNext() {
     if (dialog_.searchReady())
-        walk(static_cast<int>(FindFrom::Next));
+        walk(FindFrom::Next);
 }
 
 void FindCommands::findPrevious() {
     if (dialog_.searchReady())
-        walk(static_cast<int>(FindFrom::Previous));
+        walk(FindFrom::Previous);
 }
 
-void FindCommands::walk(int from) {
+void FindCommands::walk(FindFrom from) {
     const QString field = dialog_.field();
     const QString text = dialog_.text();
     bool found = false;
-    const bool ran = ui::guarded([&] {
-        found = findStatement(list_, field.toStdString(), sjis::fromQString(text),
-                              static_cast<FindFrom>(from));
-    });
+    const bool ran = ui::guarded(
+        [&] { found = findStatement(list_, field.toStdString(), sjis::fromQString(text), from); });
     if (ran && !found)
         prompts_.error(notFoundMessage(field.toStdString(), text.toStdString()));
 }

@@ -5,6 +5,8 @@
 // dialog's field and text, once it was closed with OK), each ending on the match or with
 // the not-found message.
 
+#include "listing/Search.h"
+
 #include <QObject>
 
 namespace torvane {
@@ -27,7 +29,7 @@ public:
     void findPrevious();
 
 private:
-    void walk(int from);
+    void walk(FindFrom from);
 
     store::Table& list_;
     TFindDlg& dialog_;

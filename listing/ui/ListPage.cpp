@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QScreen>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -56,6 +57,8 @@ void ListPage::applyDisplaySettings(const std::vector<bool>& shown,
                                     const listing::ColumnArrangement& arrangement) {
     QHeaderView* header = horizontalHeader();
     const int columns = model_->columnCount();
+    // The view is told once, at the end, not at each of the 244 moves and sizes.
+    const QSignalBlocker quiet(header);
     for (int c = 1; c < columns && c < static_cast<int>(shown.size()); ++c)
         setColumnHidden(c, !shown[static_cast<size_t>(c)]);
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -68,10 +71,14 @@ void ListPage::applyDisplaySettings(const std::vector<bool>& shown,
             continue;
         if (header->visualIndex(column) != v)
             header->moveSection(header->visualIndex(column), v);
-        if (const int chars = arrangement.widths[static_cast<size_t>(column)]; chars > 0)
+        if (const int chars = arrangement.widths[static_cast<size_t>(column)]; chars > 0) {
+            sized_ = true; // stored widths are not sized again
             header->resizeSection(
                 column, static_cast<int>(std::min<int64_t>(int64_t{chars} * perCharacter, widest)));
+        }
     }
+    updateGeometries();
+    viewport()->update();
 }
 
 std::vector<listing::ColumnWidth> ListPage::shownColumnWidths() const {

@@ -17,7 +17,7 @@ class ListPage : public QTableView {
     Q_OBJECT
 public:
     explicit ListPage(ui::DataLink& link, QWidget* parent = nullptr);
-    // Without a stored column layout each column is as wide as its title and what it
+    // Without stored column widths each column is as wide as its title and what it
     // shows, once, when the page is first looked at (a date column shows the whole date).
     void sizeColumnsOnce();
 

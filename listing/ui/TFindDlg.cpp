@@ -35,6 +35,8 @@ TFindDlg::TFindDlg(const std::filesystem::path& dataDirectory, Prompts& prompts,
     FindEdit->setEditable(true);
     FindEdit->setInsertPolicy(QComboBox::NoInsert);
     FindEdit->setMinimumWidth(220);
+    // What is typed is searched for as typed, never completed to a longer choice.
+    FindEdit->setCompleter(nullptr);
     FindEdit->lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, true);
     // The box keeps the focus for its line edit: both are watched.
     FindEdit->lineEdit()->installEventFilter(this);

@@ -282,6 +282,55 @@ private slots:
         QVERIFY(back.grouping);
     }
 
+    void settingsDialogsWriteOnlyWhenConfirmed() {
+        Fixture f;
+        f.addStatements({{"山田", 0}});
+        f.start();
+        auto* grid = f.form->findChild<listing::ListPage*>();
+        const size_t columnsBefore = grid->shownColumnWidths().size();
+        // 一覧表示設定: the first field moved to the shown list, then はい.
+        {
+            ModalAnswerer answer([](QDialog* d) {
+                auto* chooser = d->findChild<ui::TwoListChooser*>();
+                QListWidget* left = chooser->leftList();
+                QTest::mouseClick(left->viewport(), Qt::LeftButton, {},
+                                  left->visualItemRect(left->item(0)).center());
+                QTest::mouseClick(d->findChild<QPushButton*>("RightButton"), Qt::LeftButton);
+                QTest::mouseClick(d->findChild<QPushButton*>("YesButton"), Qt::LeftButton);
+            });
+            f.trigger("DisplayItem");
+        }
+        const auto lists = listing::readDisplayLists(f.dir.path());
+        QVERIFY(lists);
+        QCOMPARE(lists->shown, (std::vector<sjis::Bytes>{sjis::lit("  1,種別")}));
+        QCOMPARE(lists->hidden.size(), size_t{243});
+        // The page changes at the next start only.
+        QCOMPARE(grid->shownColumnWidths().size(), columnsBefore);
+
+        // 一覧印刷設定: a title typed and cancelled is gone the next time.
+        {
+            ModalAnswerer answer([](QDialog* d) {
+                auto* dlg = qobject_cast<TPrintPatDlg*>(d);
+                commit(dlg->titleEdit, q("月次一覧"));
+                QTest::mouseClick(d->findChild<QPushButton*>("CancelButton"), Qt::LeftButton);
+            });
+            f.trigger("ListPrintSetItem");
+        }
+        QVERIFY(!std::filesystem::exists(f.dir / "RePrint.INI"));
+        QString shownTitle;
+        {
+            ModalAnswerer answer([&](QDialog* d) {
+                auto* dlg = qobject_cast<TPrintPatDlg*>(d);
+                shownTitle = dlg->titleEdit->text();
+                QTest::mouseClick(d->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+            });
+            f.trigger("ListPrintSetItem");
+        }
+        QCOMPARE(shownTitle, QString());
+        QVERIFY(std::filesystem::exists(f.dir / "RePrint.INI"));
+        QVERIFY(std::filesystem::exists(f.dir / "RePrintPat.INI"));
+    }
+
     void viewerStartsInItsFolder() {
         Fixture f;
         put(f.dir / "Quillon.exe", "#!/bin/sh\npwd > started.txt\n");

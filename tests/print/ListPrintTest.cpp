@@ -118,6 +118,12 @@ TEST(ListPrint, SettingsFilesRoundTripAndDefaultWithoutThem) {
     EXPECT_EQ(back.fontSize, 11);
     EXPECT_TRUE(back.currentOnly());
     EXPECT_TRUE(back.grouping);
+    // A file cut short keeps the defaults of what it lacks.
+    std::ofstream(dir / "RePrint.INI", std::ios::binary) << "128\r\n-16777208\r\n0\r\n-12\r\n";
+    const ListPrintSettings cut = readListPrintSettings(dir.path());
+    EXPECT_EQ(cut.howMany, 1);
+    EXPECT_EQ(cut.perJob, "5");
+    EXPECT_EQ(cut.unchosen.size(), 244u);
     // Only exactly "True" ticks the grouping.
     std::ofstream(dir / "RePrintPat.INI", std::ios::binary) << "\r\n\r\n\r\n\r\n\r\ntrue\r\n";
     EXPECT_FALSE(readListPrintSettings(dir.path()).grouping);
