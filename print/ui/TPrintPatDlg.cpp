@@ -3,6 +3,7 @@
 #include "common/FileError.h"
 #include "common/ui/IntSpinEdit.h"
 #include "common/ui/TwoListChooser.h"
+#include "print/ui/ButtonRow.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -118,22 +119,14 @@ TPrintPatDlg::TPrintPatDlg(std::filesystem::path dataDirectory, Prompts& prompts
     tp->addWidget(dateSizeEdit, 1, 5);
     v->addWidget(titlePanel_);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* ok = new QPushButton(q("OK(&Y)"));
-    ok->setObjectName("OKButton");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(q("ｷｬﾝｾﾙ"));
-    cancel->setObjectName("CancelButton");
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    v->addLayout(buttons);
+    auto* buttons = new print_ui::ButtonRow;
+    v->addWidget(buttons);
 
     for (QRadioButton* b : {currentOnlyButton, wholeListButton, chosenFieldsButton, screenButton})
         connect(b, &QRadioButton::toggled, this, &TPrintPatDlg::updateEnabled);
     connect(fontButton, &QPushButton::clicked, this, &TPrintPatDlg::pickFont);
-    connect(ok, &QPushButton::clicked, this, &TPrintPatDlg::confirm);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons->ok(), &QPushButton::clicked, this, &TPrintPatDlg::confirm);
+    connect(buttons->cancel(), &QPushButton::clicked, this, &QDialog::reject);
     load();
 }
 

@@ -154,7 +154,9 @@ private slots:
         // A double click on a field that is no date does nothing.
         QTest::mouseDClick(dlg.FindEdit->lineEdit(), Qt::LeftButton);
         QCOMPARE(picks, 0);
-        dlg.FindComboBox->setCurrentIndex(1);
+        dlg.FindComboBox->setFocus();
+        QTest::keyClick(dlg.FindComboBox, Qt::Key_Down);
+        QCOMPARE(dlg.field(), q("入庫日"));
         QTest::mouseDClick(dlg.FindEdit->lineEdit(), Qt::LeftButton);
         QCOMPARE(picks, 1);
         QCOMPARE(dlg.text(), q("平成１４年１２月０９日"));
@@ -213,6 +215,38 @@ private slots:
         };
         QVERIFY(rightEdge("980") > 0);
         QVERIFY(std::abs(rightEdge("980") - rightEdge(q("山田太,234,567"))) < 1.0);
+    }
+
+    void screenOutputPrintsTheListPageAsShown() {
+        Fixture f;
+        f.addStatements({{"山田太郎", 1234567}, {"佐藤", 980}});
+        {
+            store::Table t(*f.db, "Request");
+            put(f.dir / "ReDsplay.INI",
+                "\r\n" + fieldEntry(t, "請求額") + "\r\n" + fieldEntry(t, "氏名") + "\r\n\r\n");
+            put(f.dir / "RequestLen.INI", std::to_string(t.fieldIndex("請求額") + 2) + "\r\n9\r\n" +
+                                              std::to_string(t.fieldIndex("氏名") + 2) +
+                                              "\r\n8\r\n");
+        }
+        print::ListPrintSettings s;
+        s.what = 1;
+        s.grouping = true;
+        s.title = sjis::lit("出ない表題");
+        s.titleSize = "12";
+        print::writeListPrintSettings(f.dir.path(), s);
+        f.start();
+        auto chooser = std::make_unique<PdfChooser>();
+        chooser->file = QString::fromStdString((f.dir / "screen.pdf").string());
+        const QString file = chooser->file;
+        f.form->printCommands()->setPrinterChooser(std::move(chooser));
+        f.trigger("ListPrintItem");
+        QVERIFY(f.prompts.errors.empty());
+        QStringList collapsed;
+        for (const QString& line : layoutLines(file))
+            collapsed << line.simplified();
+        // The page's columns in its order, one line a statement, no title.
+        QCOMPARE(collapsed, (QStringList{q("請求額 氏名"), q("－－－－－－－－－"), q("980佐藤"),
+                                         q("1,234,567山田太郎")}));
     }
 
     void columnsComeBackInTheirOrderAndWidths() {
