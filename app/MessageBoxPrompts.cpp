@@ -52,6 +52,12 @@ void MessageBoxPrompts::error(const std::string& text) {
     box.exec();
 }
 
+void MessageBoxPrompts::inform(const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, appTitle(), q(text), QMessageBox::NoButton, parent_);
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
 std::string MessageBoxPrompts::askPassword(const std::string& caption, const std::string& label) {
     bool ok = false;
     const QString typed =

@@ -17,6 +17,7 @@ public:
     Answer askYesNoCancel(const std::string& text) override;
     bool askYesNo(const std::string& text) override;
     void error(const std::string& text) override;
+    void inform(const std::string& text) override;
     std::string askPassword(const std::string& caption, const std::string& label) override;
 
 private:

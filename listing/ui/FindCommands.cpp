@@ -36,7 +36,7 @@ void FindCommands::walk(FindFrom from) {
     const bool ran = ui::guarded(
         [&] { found = findStatement(list_, field.toStdString(), sjis::fromQString(text), from); });
     if (ran && !found)
-        prompts_.error(notFoundMessage(field.toStdString(), text.toStdString()));
+        prompts_.inform(notFoundMessage(field.toStdString(), text.toStdString()));
 }
 
 } // namespace torvane::listing

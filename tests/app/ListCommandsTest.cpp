@@ -117,8 +117,9 @@ private slots:
         f.trigger("FindNextItem");
         QCOMPARE(f.text("氏名"), std::string("山田太郎"));
         f.trigger("FindNextItem");
-        QCOMPARE(f.prompts.errors.size(), size_t{1});
-        QCOMPARE(f.prompts.errors.back(), std::string("氏名 の 山は、見つかりませんでした。"));
+        QCOMPARE(f.prompts.informed.size(), size_t{1});
+        QCOMPARE(f.prompts.informed.back(), std::string("氏名 の 山は、見つかりませんでした。"));
+        QVERIFY(f.prompts.errors.empty());
         QCOMPARE(f.form->statements().recNo(), 3);
         f.trigger("FindPriorItem");
         QCOMPARE(f.text("氏名"), std::string("山本花子"));

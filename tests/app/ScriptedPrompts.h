@@ -13,6 +13,7 @@ public:
     std::deque<std::string> passwords;
     std::vector<std::string> asked;
     std::vector<std::string> errors;
+    std::vector<std::string> informed; // plain messages
 
     Answer askYesNoCancel(const std::string& text) override {
         asked.push_back(text);
@@ -23,6 +24,7 @@ public:
         return next() == Answer::Yes;
     }
     void error(const std::string& text) override { errors.push_back(text); }
+    void inform(const std::string& text) override { informed.push_back(text); }
     std::string askPassword(const std::string& caption, const std::string&) override {
         asked.push_back(caption);
         if (passwords.empty())
