@@ -136,6 +136,35 @@ private slots:
         QCOMPARE(f.prompts.errors.back(), std::string("項目 '顧客' が見つかりません"));
     }
 
+    void valueChoicesFollowTheField() {
+        Fixture f;
+        put(f.dir / "ReTitle.INI", sjis::lit("修理\r\n点検\r\n"));
+        f.start();
+        QStringList titles, names;
+        {
+            ModalAnswerer answer([&](QDialog* d) {
+                auto* dlg = qobject_cast<TFindDlg*>(d);
+                const auto items = [dlg] {
+                    QStringList out;
+                    for (int i = 0; i < dlg->FindEdit->count(); ++i)
+                        out << dlg->FindEdit->itemText(i);
+                    return out;
+                };
+                typeInto(dlg->FindComboBox, q("タイトル"));
+                titles = items();
+                typeInto(dlg->FindComboBox, q("氏名"));
+                names = items();
+                dlg->close();
+            });
+            f.trigger("FindItem");
+        }
+        QCOMPARE(titles, (QStringList{q("修理"), q("点検")}));
+        QVERIFY(names.isEmpty());
+        // Closed without OK: 次を検索 does nothing.
+        f.trigger("FindNextItem");
+        QVERIFY(f.prompts.informed.empty());
+    }
+
     void findDialogFieldsDatesAndToday() {
         TempDir dir;
         put(dir / "ReFind.INI", sjis::lit("氏名\r\n入庫日\r\n"));
