@@ -52,7 +52,7 @@ void MessageBoxPrompts::error(const std::string& text) {
 }
 
 void MessageBoxPrompts::inform(const std::string& text) {
-    QMessageBox box(QMessageBox::Information, appTitle(), q(text), QMessageBox::NoButton, parent_);
+    QMessageBox box(QMessageBox::NoIcon, appTitle(), q(text), QMessageBox::NoButton, parent_);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.exec();
 }

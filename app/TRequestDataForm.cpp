@@ -19,12 +19,20 @@
 #include "input/ui/TDateSDlg.h"
 #include "input/ui/TPostForm.h"
 #include "input/ui/TYomiDBMemo.h"
+#include "listing/ColumnLayout.h"
+#include "listing/Search.h"
+#include "listing/ui/FindCommands.h"
 #include "listing/ui/ListControls.h"
 #include "listing/ui/ListPage.h"
+#include "listing/ui/TDspPatDlg.h"
 #include "listing/ui/TFilterDlg.h"
+#include "listing/ui/TFindDlg.h"
 #include "listing/ui/TMSetDlg.h"
+#include "print/ListPrint.h"
+#include "print/ui/ListPrintCommand.h"
 #include "print/ui/PrintCommands.h"
 #include "print/ui/TInDTLenForm.h"
+#include "print/ui/TPrintPatDlg.h"
 #include "print/ui/TPrintSlctDlg.h"
 #include "print/ui/TToolEditForm.h"
 #include "profit/ui/ProfitCommand.h"
@@ -57,6 +65,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProcess>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -113,7 +122,8 @@ TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::D
     pages_->addTab(grid_, q("一覧"));
     hostLayout->addWidget(pages_, 1);
     connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
-        if (page == 1 && !columnLayoutSaved_)
+        // Sized to what they show unless stored widths came with the layout.
+        if (page == 1)
             grid_->sizeColumnsOnce();
     });
     tabBar_ = new ui::TabStrip(tabHost_);
@@ -140,8 +150,10 @@ TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::D
     readSingleLineSettings();           // captions and the vocabulary
     readListSettings();                 // ReSelect.INI, ReClass.INI
     columnLayoutSaved_ = settings::exists(dataDir_ / files::Display);
-    readPassword();     // RePass.INI
-    setUpExpenseRows(); // ReExpense
+    if (columnLayoutSaved_)
+        applyDisplaySettings(); // ReDsplay.INI, RequestLen.INI
+    readPassword();             // RePass.INI
+    setUpExpenseRows();         // ReExpense
     keyboard::setCapsLock(true);
     ui::guarded([&] { list_->setIndexName("降順"); });
     listControls_->rebuildMonthTabs();
@@ -196,6 +208,7 @@ TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::D
     dialogs_->openFromMenus(this, *printCommands_);
     setUpBackupAndRestore();
     setUpProfitAndPassword();
+    setUpListCommands();
     connect(dialogs_->digitLength, &TInDTLenForm::saved, itemNames_,
             &statement_ui::ItemNameLists::schedule);
     QAction* printSet = action("PrintSetItem");
@@ -612,6 +625,109 @@ void TRequestDataForm::setUpBackupAndRestore() {
     }
 }
 
+void TRequestDataForm::setUpListCommands() {
+    // The search dialog is made once and keeps its field and text for the run.
+    auto* find = new TFindDlg(dataDir_, prompts_, this);
+    find->pickDate = [this](const era::Date& start) { return dialogs_->date->pick(start); };
+    find->choicesOf = [this](const QString& field) {
+        const std::string name = field.toStdString();
+        if (name == "タイトル")
+            return sjis::toQStringList(workshop_.titles);
+        if (name == "受付担当" || name == "整備担当")
+            return sjis::toQStringList(workshop_.staff);
+        if (name == "作業内容")
+            return sjis::toQStringList(itemNames_->list().names);
+        if (name == "種別")
+            return sjis::toQStringList(workshop_.classes);
+        return QStringList();
+    };
+    auto* commands = new listing::FindCommands(*list_, *find, prompts_, this);
+    const std::pair<const char*, void (listing::FindCommands::*)()> searches[] = {
+        {"FindItem", &listing::FindCommands::find},
+        {"FindButton", &listing::FindCommands::find},
+        {"FindNextItem", &listing::FindCommands::findNext},
+        {"FindNextButton", &listing::FindCommands::findNext},
+        {"FindPriorItem", &listing::FindCommands::findPrevious},
+        {"FindPriorButton", &listing::FindCommands::findPrevious}};
+    for (const auto& [name, run] : searches) {
+        QAction* a = action(name);
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, commands, run);
+    }
+    viewerAction_->setEnabled(true);
+    connect(viewerAction_, &QAction::triggered, this, &TRequestDataForm::launchViewer);
+
+    // 一覧印刷 and its settings.
+    const auto screenColumns = [this] {
+        std::vector<print::ListColumn> columns;
+        for (const auto& c : grid_->shownColumnWidths()) {
+            // Column 0 is the record's id: field f is column f + 1.
+            const auto name = sjis::fromUtf8(list_->field(c.column - 1).name);
+            columns.push_back({name, c.width, print::isTextColumn(name)});
+        }
+        return columns;
+    };
+    auto* listPrint = new print_ui::ListPrintCommand(
+        dataDir_, db_, *list_,
+        [this]() -> print_ui::PrinterChooser& { return printCommands_->printerChooser(); },
+        screenColumns, prompts_, this);
+    QAction* printItem = action("ListPrintItem");
+    printItem->setEnabled(true);
+    connect(printItem, &QAction::triggered, listPrint, &print_ui::ListPrintCommand::run);
+    auto* printSettings = new TPrintPatDlg(dataDir_, prompts_, this);
+    QAction* printSettingsItem = action("ListPrintSetItem");
+    printSettingsItem->setEnabled(true);
+    connect(printSettingsItem, &QAction::triggered, printSettings, &TPrintPatDlg::edit);
+
+    // 一覧表示設定: its lists are read once, now.
+    // The list page's columns: the record's id, then the fields of a backup's columns.
+    std::vector<sjis::Bytes> fieldNames{"ID"};
+    for (int i = 0; i < std::min(list_->fieldCount(), print::PrintableFieldCount); ++i)
+        fieldNames.push_back(sjis::fromUtf8(list_->field(i).name));
+    auto* display = new TDspPatDlg(dataDir_, fieldNames, prompts_, this);
+    QAction* displayItem = action("DisplayItem");
+    displayItem->setEnabled(true);
+    connect(displayItem, &QAction::triggered, display, &QDialog::exec);
+}
+
+void TRequestDataForm::launchViewer() {
+    // A program of its own: started in its folder, given nothing, not waited for.
+    const std::filesystem::path program = dataDir_ / files::ViewerProgram;
+    std::filesystem::path folder = dataDir_ / "Quillon";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec))
+        folder = dataDir_;
+    if (!QProcess::startDetached(QString::fromStdString(program.string()), {},
+                                 QString::fromStdString(folder.string())))
+        prompts_.error("修理明細書表示を起動できませんでした。\n" + program.string());
+}
+
+void TRequestDataForm::applyDisplaySettings() {
+    try {
+        const auto lists = listing::readDisplayLists(dataDir_);
+        if (!lists)
+            return;
+        const int columns = list_->fieldCount() + 1; // the id column first
+        const std::vector<bool> shown = listing::shownColumns(*lists, columns);
+        const auto pairs = listing::readColumnWidths(dataDir_);
+        grid_->applyDisplaySettings(
+            shown, listing::arrangeColumns(columns, shown,
+                                           pairs.value_or(std::vector<listing::ColumnWidth>{})));
+    } catch (const FileError& e) {
+        prompts_.error(e.what());
+    }
+}
+
+void TRequestDataForm::saveColumnWidths() {
+    if (!columnLayoutSaved_ || !settings::exists(dataDir_ / files::Display))
+        return;
+    try {
+        listing::writeColumnWidths(dataDir_, grid_->shownColumnWidths());
+    } catch (const FileError& e) {
+        prompts_.error(e.what());
+    }
+}
+
 void TRequestDataForm::editFilterEntries() {
     const QString remembered = filterCombo_->currentText();
     dialogs_->filter->exec();
@@ -657,6 +773,7 @@ void TRequestDataForm::closeEvent(QCloseEvent* event) {
     // Every close attempt that gets this far writes the settings, Cancel included.
     keyboard::setCapsLock(false);
     writeRequestIni();
+    saveColumnWidths();
     if (outcome == statement::CloseOutcome::Stay)
         event->ignore();
     else

@@ -170,6 +170,13 @@ private:
     void setUpBackupAndRestore();
     // 利益計算, 利益除外名称 and パスワードの設定.
     void setUpProfitAndPassword();
+    // 検索, 次を検索, 前を検索, 修理明細書表示; 一覧印刷 and its settings; 一覧表示設定.
+    void setUpListCommands();
+    // The list page's columns from ReDsplay.INI and RequestLen.INI (at start), and
+    // RequestLen.INI written (at close).
+    void applyDisplaySettings();
+    void saveColumnWidths();
+    void launchViewer();
     const std::vector<sjis::Bytes>& classNames() const;
 
     // running

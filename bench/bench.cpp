@@ -10,18 +10,24 @@
 
 #include "common/Prompts.h"
 #include "common/Sjis.h"
+#include "common/ui/DataLink.h"
 #include "common/ui/TabStrip.h"
 #include "data/Backup.h"
 #include "data/Restore.h"
 #include "input/PostalImport.h"
 #include "input/PostalScan.h"
 #include "input/ui/TPostForm.h"
+#include "listing/ColumnLayout.h"
 #include "listing/MonthTabs.h"
+#include "listing/Search.h"
+#include "listing/ui/ListPage.h"
 #include "print/ItemText.h"
+#include "print/ListPrint.h"
 #include "print/PagePlan.h"
 #include "print/PrintPattern.h"
 #include "print/render/PageRenderer.h"
 #include "print/render/PdfExport.h"
+#include "print/render/TextLines.h"
 #include "print/ui/SheetView.h"
 #include "print/ui/TCarPrintForm.h"
 #include "profit/Profit.h"
@@ -37,6 +43,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QSettings>
 #include <QStringList>
 #include <sqlite3.h>
@@ -810,6 +818,88 @@ EditorFigures measureEditor(const std::filesystem::path& dir, int runs) {
     return figures;
 }
 
+struct ListCommandFigures {
+    double findWork = 0, findName = 0, printPdf = 0, columnsPlain = 0, columnsStored = 0;
+};
+
+// The search over the whole list for a text no statement has (作業内容 1 to 20, and 氏名);
+// 一覧印刷 of 10,000 statements with eight columns into a PDF file; the list page made with
+// every column in table order, and made again with all 244 placed and sized from the
+// stored layout.
+ListCommandFigures measureListCommands(const std::filesystem::path& file,
+                                       const std::filesystem::path& dir, int runs) {
+    ListCommandFigures out;
+    auto db = store::Database::open(file);
+    store::Table list(*db, "Request");
+    list.setIndexName("降順");
+    list.first();
+    const sjis::Bytes absent = sjis::lit("該当なし文字列");
+    std::vector<double> work, name;
+    for (int k = 0; k < runs; ++k) {
+        auto start = Clock::now();
+        listing::findStatement(list, "作業内容", absent, listing::FindFrom::First);
+        work.push_back(msSince(start));
+        start = Clock::now();
+        listing::findStatement(list, "氏名", absent, listing::FindFrom::First);
+        name.push_back(msSince(start));
+    }
+    out.findWork = median(work);
+    out.findName = median(name);
+
+    const std::filesystem::path printFolder = dir / "listprint";
+    std::filesystem::create_directories(printFolder);
+    auto printDb = store::Database::open(printFolder / "zedaviz.sqlite3");
+    sample::makeStatements(*printDb, 10000, 3);
+    store::Table printList(*printDb, "Request");
+    printList.setIndexName("降順");
+    std::vector<print::ListColumn> columns;
+    for (const char* n :
+         {"作成日", "氏名", "住所", "自動車登録番号", "車名", "作業内容1", "部品代合計", "請求額"})
+        columns.push_back({sjis::lit(n), 12, print::isTextColumn(sjis::lit(n))});
+    print::ListPrintSettings settings;
+    settings.grouping = true;
+    settings.perJob = "0";
+    std::vector<double> pdfs;
+    for (int k = 0; k < std::max(1, runs / 2); ++k) {
+        const auto start = Clock::now();
+        const auto jobs = print::listPrintJobs(printList, settings, columns, era::today());
+        QPdfWriter writer(QString::fromStdString((printFolder / "list.pdf").string()));
+        QPainter painter(&writer);
+        for (const auto& job : jobs)
+            print::render::drawTextLines(painter, writer, job, QString::fromUtf8("ＭＳ 明朝"), 9);
+        painter.end();
+        pdfs.push_back(msSince(start));
+    }
+    out.printPdf = median(pdfs);
+
+    const int count = list.fieldCount();
+    std::vector<bool> shown(static_cast<size_t>(count), true);
+    shown[0] = false;
+    std::vector<listing::ColumnWidth> pairs;
+    for (int c = count - 1; c >= 1; --c)
+        pairs.push_back({c, 5 + c % 20});
+    std::vector<double> plain, stored;
+    for (int k = 0; k < runs; ++k) {
+        ui::DataLink link(list);
+        auto start = Clock::now();
+        {
+            listing::ListPage page(link);
+            page.setColumnHidden(0, true);
+            plain.push_back(msSince(start));
+        }
+        start = Clock::now();
+        {
+            listing::ListPage page(link);
+            page.applyDisplaySettings(shown, listing::arrangeColumns(count, shown, pairs));
+            page.setColumnHidden(0, true);
+            stored.push_back(msSince(start));
+        }
+    }
+    out.columnsPlain = median(plain);
+    out.columnsStored = median(stored);
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -853,6 +943,7 @@ int main(int argc, char** argv) {
         const PdfFigures pdf = measurePdf(dir.path(), o.runs);
         const BackupFigures backup = measureBackup(file, dir.path(), o.runs);
         const EditorFigures editor = measureEditor(dir.path(), o.runs);
+        const ListCommandFigures listCommands = measureListCommands(file, dir.path(), o.runs);
         std::printf("open and first show: %.1f ms\n", median(f.open));
         std::printf("walk list 降順 reading 請求額: %.1f ms\n", median(f.walk));
         std::printf("same walk through SQLite alone: %.1f ms\n", median(f.rawWalk));
@@ -887,6 +978,13 @@ int main(int argc, char** argv) {
         std::printf("peak memory of the cleanup: %.1f MB\n", backup.cleanupPeakMb);
         std::printf("layout editor: sheet laid out and drawn, 240 items: %.1f ms\n", editor.layOut);
         std::printf("layout editor: item chosen and moved one step: %.2f ms\n", editor.step);
+        std::printf("search 作業内容1-20 for an absent text: %.1f ms\n", listCommands.findWork);
+        std::printf("search 氏名 for an absent text: %.1f ms\n", listCommands.findName);
+        std::printf("list print 10000 statements, 8 columns, to PDF: %.0f ms\n",
+                    listCommands.printPdf);
+        std::printf("list page made, table order: %.1f ms\n", listCommands.columnsPlain);
+        std::printf("list page made, 244 columns from the stored layout: %.1f ms\n",
+                    listCommands.columnsStored);
         if (postalMeasured) {
             std::printf("postal scan 札幌市中央区大通西１０丁目: %.1f ms\n", postal.scan);
             std::printf("postal scan whole file 与那国町与那国: %.1f ms\n", postal.wholeScan);

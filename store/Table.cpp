@@ -582,7 +582,7 @@ std::vector<Value> Table::readRow(int position) const {
 
 namespace {
 
-// The text form of a column of the row a statement stands on.
+// The text form of one column of a result row, as Value::textForm gives it.
 void columnText(sqlite3_stmt* st, int col, sjis::Bytes& text) {
     switch (sqlite3_column_type(st, col)) {
     case SQLITE_INTEGER:
@@ -607,44 +607,48 @@ void columnText(sqlite3_stmt* st, int col, sjis::Bytes& text) {
     }
 }
 
+void columnValue(sqlite3_stmt* st, int col, Value& value) {
+    value = readColumn(st, col);
+}
+
+sjis::Bytes editedText(const Value& v) {
+    return v.textForm();
+}
+
+Value editedValue(const Value& v) {
+    return v;
+}
+
 } // namespace
 
 template <class Cell>
-void Table::readInBlocks(int from, const std::vector<int>& fields,
-                         const std::function<void(sqlite3_stmt*, int, Cell&)>& read,
-                         const std::function<void(std::vector<Cell>&)>& row) const {
-    if (editing())
-        throw StoreError("データが編集中です");
-    // A block of records a query: their IDs in one IN list, the rows back in the order of
-    // their IDs and handed on in the list's order.
+int Table::walkInBlocks(int from, int direction, const std::vector<int>& fields,
+                        void (*read)(sqlite3_stmt*, int, Cell&), Cell (*edited)(const Value&),
+                        const std::function<bool(int, std::vector<Cell>&)>& visit) const {
+    // A block of positions a query: their IDs in one IN list (unused places bound to an
+    // ID no record has), the rows back in the order of their IDs and handed on in the
+    // walking order.
     constexpr int Block = 256;
-    std::string columns;
+    std::string sql = "SELECT \"ID\"";
     for (int f : fields)
-        columns += ", " + Database::quote(fields_.at(static_cast<size_t>(f)).name);
-    const auto select = [&](int n) {
-        std::string marks;
-        for (int i = 0; i < n; ++i)
-            marks += i ? ",?" : "?";
-        return db_.prepare("SELECT \"ID\"" + columns + " FROM " + Database::quote(name_) +
-                           " WHERE \"ID\" IN (" + marks + ")");
-    };
-    Statement full;
+        sql += ", " + Database::quote(fields_.at(static_cast<size_t>(f)).name);
+    sql += " FROM " + Database::quote(name_) + " WHERE \"ID\" IN (?";
+    for (int i = 1; i < Block; ++i)
+        sql += ",?";
+    Statement st = db_.prepare(sql + ")");
+    const int count = recordCount();
     std::vector<std::vector<Cell>> block(Block, std::vector<Cell>(fields.size()));
     std::vector<std::pair<int64_t, int>> byId; // ID and place in the block, by ID
     std::vector<bool> found;
-    for (int start = std::max(from, 0); start < recordCount(); start += Block) {
-        const int n = std::min(Block, recordCount() - start);
-        Statement partial;
-        if (n == Block && !full.get())
-            full = select(Block);
-        if (n < Block)
-            partial = select(n);
-        Statement& st = n == Block ? full : partial;
+    int p = from;
+    while (p >= 0 && p < count) {
+        const int n = direction > 0 ? std::min(Block, count - p) : std::min(Block, p + 1);
         byId.clear();
-        for (int i = 0; i < n; ++i) {
-            const int64_t id = rows_[static_cast<size_t>(start + i)];
-            byId.emplace_back(id, i);
+        for (int i = 0; i < Block; ++i) {
+            const int64_t id = i < n ? rows_[static_cast<size_t>(p + i * direction)] : -1;
             st.bind(i + 1, id);
+            if (i < n)
+                byId.emplace_back(id, i);
         }
         std::sort(byId.begin(), byId.end());
         found.assign(static_cast<size_t>(n), false);
@@ -659,24 +663,54 @@ void Table::readInBlocks(int from, const std::vector<int>& fields,
             found[static_cast<size_t>(it->second)] = true;
         }
         st.reset();
-        for (int i = 0; i < n; ++i) {
+        for (int i = 0; i < n; ++i, p += direction) {
             auto& cells = block[static_cast<size_t>(i)];
-            if (!found[static_cast<size_t>(i)]) // deleted since the list was read
+            if (p == pos_ && editing()) // the record being edited gives its edited values
+                for (size_t c = 0; c < fields.size(); ++c)
+                    cells[c] = edited(value(fields[c]));
+            else if (!found[static_cast<size_t>(i)]) // deleted since the list was read
                 std::fill(cells.begin(), cells.end(), Cell());
-            row(cells);
+            if (visit(p, cells))
+                return p;
         }
     }
+    return -1;
+}
+
+int Table::walkTexts(int from, int direction, const std::vector<int>& fields,
+                     const std::function<bool(int, const std::vector<sjis::Bytes>&)>& visit) const {
+    return walkInBlocks<sjis::Bytes>(
+        from, direction, fields, columnText, editedText,
+        [&](int p, std::vector<sjis::Bytes>& texts) { return visit(p, texts); });
 }
 
 void Table::readTexts(int from, const std::vector<int>& fields,
                       const std::function<void(std::vector<sjis::Bytes>&)>& row) const {
-    readInBlocks<sjis::Bytes>(from, fields, columnText, row);
+    walkInBlocks<sjis::Bytes>(std::max(from, 0), 1, fields, columnText, editedText,
+                              [&](int, std::vector<sjis::Bytes>& texts) {
+                                  row(texts);
+                                  return false;
+                              });
+}
+
+void Table::readTextsAt(int position, const std::vector<int>& fields,
+                        std::vector<sjis::Bytes>& out) const {
+    out.assign(fields.size(), {});
+    if (position < 0 || position >= recordCount())
+        return;
+    walkTexts(position, 1, fields, [&](int, const std::vector<sjis::Bytes>& texts) {
+        out = texts;
+        return true;
+    });
 }
 
 void Table::readValues(int from, const std::vector<int>& fields,
                        const std::function<void(std::vector<Value>&)>& row) const {
-    readInBlocks<Value>(
-        from, fields, [](sqlite3_stmt* st, int col, Value& v) { v = readColumn(st, col); }, row);
+    walkInBlocks<Value>(std::max(from, 0), 1, fields, columnValue, editedValue,
+                        [&](int, std::vector<Value>& values) {
+                            row(values);
+                            return false;
+                        });
 }
 
 Value Table::parseForField(int field, std::string_view cp932) const {

@@ -150,13 +150,23 @@ public:
     // The text forms of some fields of every record from position `from` to the end of the
     // list, in the list's order, handed to `row` a record at a time (one text per field, in
     // the order given): what a backup writes, read straight from the store a block of
-    // records at a time, without a Value of every field. Throws while a record is edited.
+    // records at a time, without a Value of every field. The record being edited gives its
+    // edited values; a record deleted since the list was read gives empty texts.
     void readTexts(int from, const std::vector<int>& fields,
                    const std::function<void(std::vector<sjis::Bytes>&)>& row) const;
+    // The same for the record at one position (empty texts out of range).
+    void readTextsAt(int position, const std::vector<int>& fields,
+                     std::vector<sjis::Bytes>& out) const;
     // The same as values (a deleted record's are null): a walk that reads several fields
     // of every record in one pass.
     void readValues(int from, const std::vector<int>& fields,
                     const std::function<void(std::vector<Value>&)>& row) const;
+    // A walk over the list without moving the cursor: from position `from`, one step at a
+    // time in `direction` (+1 or -1), `visit` gets each position and the text forms of
+    // `fields` there, until it returns true (that position is returned) or the list ends
+    // (-1).
+    int walkTexts(int from, int direction, const std::vector<int>& fields,
+                  const std::function<bool(int, const std::vector<sjis::Bytes>&)>& visit) const;
     // The text form of one field of every listed record, in list order: one query for a
     // whole drop-down list.
     std::vector<sjis::Bytes> columnTexts(std::string_view fieldName) const;
@@ -196,10 +206,11 @@ private:
     void writeRecord();
     void placeAfterPost(int64_t id);
     void postInRun();
+    // The walk of readTexts, readValues and walkTexts: blocks of records a query.
     template <class Cell>
-    void readInBlocks(int from, const std::vector<int>& fields,
-                      const std::function<void(sqlite3_stmt*, int, Cell&)>& read,
-                      const std::function<void(std::vector<Cell>&)>& row) const;
+    int walkInBlocks(int from, int direction, const std::vector<int>& fields,
+                     void (*read)(sqlite3_stmt*, int, Cell&), Cell (*edited)(const Value&),
+                     const std::function<bool(int, std::vector<Cell>&)>& visit) const;
     std::string orderBy(bool reverse = false) const;
     const OrderDef& order() const;
     Value parseForField(int field, std::string_view cp932) const;

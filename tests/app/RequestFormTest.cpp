@@ -101,7 +101,7 @@ void RequestFormTest::everyMenuEntryIsThere() {
     } entries[] = {
         {"BackupItem", "ﾊﾞｯｸｱｯﾌﾟ(&B)", QKeySequence("Ctrl+B"), true},
         {"RestoreItem", "ﾘｽﾄｱ(&R)", QKeySequence("Ctrl+R"), true},
-        {"ListPrintItem", "一覧印刷(&P)", QKeySequence("Ctrl+P"), false},
+        {"ListPrintItem", "一覧印刷(&P)", QKeySequence("Ctrl+P"), true},
         {"ExitItem", "終了(&X)", {}, true},
         {"CopyItem", "現在のデータを複写", QKeySequence("F9"), true},
         {"ReceptionItem", "受付番号", {}, true},
@@ -117,9 +117,9 @@ void RequestFormTest::everyMenuEntryIsThere() {
         {"Settle2", "　５日", {}, true},
         {"Settle6", "２５日", {}, true},
         {"PeriodBackupItem", "期間限定", {}, true},
-        {"FindItem", "検索(&F)", QKeySequence("Ctrl+F"), false},
-        {"FindNextItem", "次を検索(&S)", QKeySequence("F3"), false},
-        {"FindPriorItem", "前を検索(&B)", QKeySequence("Shift+F3"), false},
+        {"FindItem", "検索(&F)", QKeySequence("Ctrl+F"), true},
+        {"FindNextItem", "次を検索(&S)", QKeySequence("F3"), true},
+        {"FindPriorItem", "前を検索(&B)", QKeySequence("Shift+F3"), true},
         {"HelpItem", "目次(&C)", {}, true},
         {"AboutItem", "ﾊﾞｰｼﾞｮﾝ情報（&A)", {}, true},
     };

@@ -530,6 +530,54 @@ TEST_F(TableTest, TextsOfManyRecordsComeInTheListsOrder) {
             k == 300 ? "|||" : std::to_string(k) + "|" + std::to_string(k) + "|0.5|";
         ASSERT_EQ(seen[static_cast<size_t>(Count - 4 - k)], expected) << k;
     }
+    // The record being edited gives its edited values.
+    request.first();
     request.edit();
-    EXPECT_THROW(request.readTexts(0, fields, [](std::vector<sjis::Bytes>&) {}), StoreError);
+    request.setText("氏名", "edited");
+    std::vector<sjis::Bytes> first;
+    request.readTextsAt(0, fields, first);
+    EXPECT_EQ(first[0], "edited");
+    request.readTextsAt(Count, fields, first); // out of range: empty
+    EXPECT_EQ(first, std::vector<sjis::Bytes>(fields.size()));
+}
+
+TEST_F(TableTest, WalkTextsVisitsEveryListedRecordInOrderWithoutMoving) {
+    // More records than one block, filtered so that the listed ids are not consecutive.
+    {
+        Database::Transaction t(*db);
+        for (int i = 1; i <= 700; ++i) {
+            request.append();
+            request.setInteger("項番", i);
+            request.setText("氏名", sjis::lit(i % 2 ? "奇" : "偶") + std::to_string(i));
+            request.setInteger("請求額", i * 10);
+            request.post();
+        }
+        t.commit();
+    }
+    request.applyFilter(sjis::lit("(氏名 = '奇*')"), true);
+    ASSERT_EQ(request.recordCount(), 350);
+    request.setRecNo(5);
+    const std::vector<int> fields{request.requireField("請求額"), request.requireField("氏名")};
+    for (const int direction : {1, -1}) {
+        std::vector<int> positions;
+        const int from = direction > 0 ? 0 : 349;
+        const int stop = request.walkTexts(
+            from, direction, fields, [&](int p, const std::vector<sjis::Bytes>& texts) {
+                const int key = 2 * p + 1; // 1, 3, 5 …
+                EXPECT_EQ(texts[0], std::to_string(key * 10));
+                EXPECT_EQ(texts[1], sjis::lit("奇") + std::to_string(key));
+                positions.push_back(p);
+                return false;
+            });
+        EXPECT_EQ(stop, -1);
+        ASSERT_EQ(positions.size(), 350u);
+        for (size_t i = 1; i < positions.size(); ++i)
+            EXPECT_EQ(positions[i], positions[i - 1] + direction);
+    }
+    // Stopping gives the position; the cursor never moved.
+    EXPECT_EQ(request.walkTexts(300, -1, fields,
+                                [](int p, const std::vector<sjis::Bytes>&) { return p == 42; }),
+              42);
+    EXPECT_EQ(request.recNo(), 5);
+    EXPECT_EQ(request.walkTexts(350, 1, fields, [](int, const auto&) { return true; }), -1);
 }

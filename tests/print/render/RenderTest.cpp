@@ -1,10 +1,13 @@
 #include "print/render/FormImage.h"
 #include "print/render/PageRenderer.h"
+#include "print/render/TextLines.h"
 
 #include "TempDir.h"
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +122,33 @@ TEST(PageRenderer, TheFormFillsTheSheetAndTextsSitOnWhiteAtTheirCorners) {
         }
     EXPECT_TRUE(ink);
     EXPECT_EQ(page.pixel(41, 31), QColor(Qt::white).rgb());
+}
+
+TEST(TextLines, AFullPageGoesOnToTheNextOneInOrder) {
+    registerJapaneseFaces();
+    TempDir dir;
+    const QString file = QString::fromStdString((dir / "lines.pdf").string());
+    PrintJob job{{sjis::lit("表題"), 20}};
+    for (int i = 1; i <= 150; ++i)
+        job.push_back({sjis::lit("行") + std::to_string(i), 0});
+    {
+        QPdfWriter writer(file);
+        QPainter painter(&writer);
+        ASSERT_TRUE(drawTextLines(painter, writer, job, QString::fromUtf8("ＭＳ 明朝"), 9));
+    }
+    QProcess p;
+    p.start("pdftotext", {file, "-"});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    // 151 lines of 9 points do not fit on one A4 page; none is lost or out of order.
+    EXPECT_GE(text.count(QChar('\f')), 2);
+    qsizetype at = text.indexOf(QString::fromUtf8("表題"));
+    EXPECT_EQ(at, 0);
+    for (int i = 1; i <= 150; ++i) {
+        const qsizetype next = text.indexOf(QString::fromUtf8("行%1\n").arg(i), at);
+        ASSERT_GT(next, at) << i;
+        at = next;
+    }
 }
 
 int main(int argc, char** argv) {
