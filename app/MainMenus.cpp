@@ -5,6 +5,7 @@
 #include "common/SettingsCatalogue.h"
 #include "common/SettingsFile.h"
 #include "listing/ListSelection.h"
+#include "settings/Workshop.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -47,8 +48,8 @@ MainMenus buildMainMenus(QMenuBar& bar) {
     add(edit, "CopyItem", "現在のデータを複写", QKeySequence(Qt::Key_F9), true);
     add(edit, "CleanupItem", "データ整理");
     QMenu* rename = edit->addMenu(q("名称変更(&F)"));
-    for (const char* c : {"調整額", "諸費用", "値引き", "特別値引き", "消費税無", "コメント"})
-        add(rename, "", c);
+    for (size_t k = 0; k < Workshop::RenamableWords.size(); ++k)
+        add(rename, QString("RenameItem%1").arg(k + 1), Workshop::RenamableWords[k].entry);
     m.reception = add(rename, "ReceptionItem", "受付番号", {}, true);
     m.reception->setCheckable(true);
     QMenu* lists = edit->addMenu(q("ﾘｽﾄ修正(&E)"));

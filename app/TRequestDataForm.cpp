@@ -10,6 +10,8 @@
 #include "common/SettingsFile.h"
 #include "common/Sjis.h"
 #include "common/ui/DataControls.h"
+#include "common/ui/FieldBoxes.h"
+#include "common/ui/InputBox.h"
 #include "common/ui/TRestorePos.h"
 #include "common/ui/TabStrip.h"
 #include "data/ui/BackupCommand.h"
@@ -37,6 +39,8 @@
 #include "print/ui/TToolEditForm.h"
 #include "profit/ui/ProfitCommand.h"
 #include "settings/FirstIdle.h"
+#include "settings/TitleColours.h"
+#include "settings/ui/TColorDlg.h"
 #include "settings/ui/TRateSetForm.h"
 #include "settings/ui/TUserSetForm.h"
 #include "settings/ui/TZeiSetForm.h"
@@ -121,6 +125,12 @@ TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::D
     grid_ = new listing::ListPage(*link_);
     pages_->addTab(grid_, q("一覧"));
     hostLayout->addWidget(pages_, 1);
+    // The thin border line above the tabs, in the border-line colour.
+    borderLine_ = new QFrame(tabHost_);
+    borderLine_->setObjectName("BorderLine");
+    borderLine_->setFixedHeight(2);
+    borderLine_->setAutoFillBackground(true);
+    hostLayout->addWidget(borderLine_);
     connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
         // Sized to what they show unless stored widths came with the layout.
         if (page == 1)
@@ -208,6 +218,7 @@ TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::D
     dialogs_->openFromMenus(this, *printCommands_);
     setUpBackupAndRestore();
     setUpProfitAndPassword();
+    setUpWordsAndColours();
     setUpListCommands();
     connect(dialogs_->digitLength, &TInDTLenForm::saved, itemNames_,
             &statement_ui::ItemNameLists::schedule);
@@ -268,9 +279,61 @@ void TRequestDataForm::readSingleLineSettings() {
         const auto utf8 = sjis::toUtf8(l->line(1));
         ledgerDateField_ = utf8 ? *utf8 : "作成日";
     }
+    showWords();
+}
+
+void TRequestDataForm::showWords() {
     page_->totalsRow()->setAdjustmentCaption(q(workshop_.adjustmentCaption()));
     if (workshop_.words.comment)
         customerPanel_->setCommentCaption(q(*workshop_.words.comment));
+    inspectionPanel_->setExpenseCaption(q(workshop_.expenseCaption()));
+}
+
+void TRequestDataForm::renameWord(const Workshop::RenamableWord& w) {
+    const QString entry = QString::fromUtf8(w.entry);
+    const std::optional<QString> text = ui::askText(
+        this, q("名称の変更（") + entry + q("）"), entry + q("の代わりの名称を入力してください。"),
+        w.startsWithCurrent ? q(workshop_.word(w.word)) : QString());
+    if (!text)
+        return;
+    // In force at once, for the captions and every later calculation.
+    workshop_.setWord(w.word, sjis::fromQString(*text));
+    showWords();
+    ui::guarded([&] { settings::write(dataDir_ / w.file, {workshop_.word(w.word)}); });
+}
+
+void TRequestDataForm::applyTitleColours() {
+    const settings::TitleColourNames names = colorDlg_->names();
+    if (const auto colour = colourOf(names.title)) {
+        titleColour_ = *colour;
+        ui::colourTitlePanels(tabHost_, *colour);
+    }
+    if (const auto colour = colourOf(names.border)) {
+        QPalette p = borderLine_->palette();
+        p.setColor(QPalette::Window, *colour);
+        borderLine_->setPalette(p);
+    }
+}
+
+void TRequestDataForm::setUpWordsAndColours() {
+    for (size_t k = 0; k < Workshop::RenamableWords.size(); ++k) {
+        QAction* item = action(QString("RenameItem%1").arg(k + 1));
+        item->setEnabled(true);
+        connect(item, &QAction::triggered, this,
+                [this, k] { renameWord(Workshop::RenamableWords[k]); });
+    }
+    colorDlg_ = new TColorDlg(this);
+    titleColour_ = palette().color(QPalette::Button); // until a name gives a colour
+    colorDlg_->setNames(settings::readTitleColours(dataDir_, prompts_));
+    applyTitleColours();
+    QAction* colours = action("TitleColorItem");
+    colours->setEnabled(true);
+    connect(colours, &QAction::triggered, this, [this] {
+        if (colorDlg_->exec() != QDialog::Accepted)
+            return;
+        applyTitleColours();
+        ui::guarded([&] { settings::writeTitleColours(dataDir_, colorDlg_->names()); });
+    });
 }
 
 void TRequestDataForm::readListSettings() {
@@ -290,7 +353,9 @@ void TRequestDataForm::readPassword() {
 void TRequestDataForm::setUpExpenseRows() {
     ui::guarded([&] { workshop_.readExpenseList(db_); });
     inspectionPanel_->setExpenses(workshop_.expenseList(), workshop_.expenseLayout());
-    inspectionPanel_->setExpenseCaption(q(workshop_.expenseCaption()));
+    showWords();
+    if (colorDlg_) // laid out again: the new caption panels in the title colour too
+        ui::colourTitlePanels(inspectionPanel_, titleColour_);
     // The item area ends right after the last usable slot.
     itemArea_->setExpenseSlotCount(workshop_.expenseSlotCount);
 }
@@ -580,7 +645,7 @@ void TRequestDataForm::setUpProfitAndPassword() {
                  titles[static_cast<size_t>(box)] = q(workshop_.expenseBoxTitle(box));
              return titles;
          },
-         [this] { return palette().color(QPalette::Button); }},
+         [this] { return titleColour_; }},
         this);
     // The password asked at the next start; an empty one asks none.
     const auto setStartPassword = [this] {

@@ -16,6 +16,7 @@
 #include "store/Database.h"
 #include "store/Table.h"
 
+#include <QColor>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -46,6 +47,9 @@ namespace torvane::data_ui {
 class BackupCommand;
 class RestoreCommand;
 } // namespace torvane::data_ui
+namespace torvane {
+class TColorDlg;
+}
 namespace torvane::profit_ui {
 class ProfitCommand;
 }
@@ -170,6 +174,12 @@ private:
     void setUpBackupAndRestore();
     // 利益計算, 利益除外名称 and パスワードの設定.
     void setUpProfitAndPassword();
+    // 名称変更 and ﾀｲﾄﾙ色変更; the colours of ReTitleColor.INI applied at start.
+    void setUpWordsAndColours();
+    void renameWord(const Workshop::RenamableWord& word);
+    // The renamable captions as the settings in force hold them.
+    void showWords();
+    void applyTitleColours();
     // 検索, 次を検索, 前を検索, 修理明細書表示; 一覧印刷 and its settings; 一覧表示設定.
     void setUpListCommands();
     // The list page's columns from ReDsplay.INI and RequestLen.INI (at start), and
@@ -244,6 +254,9 @@ private:
     data_ui::BackupCommand* backup_ = nullptr;
     data_ui::RestoreCommand* restore_ = nullptr;
     profit_ui::ProfitCommand* profit_ = nullptr;
+    TColorDlg* colorDlg_ = nullptr;
+    QColor titleColour_; // of the caption panels
+    QFrame* borderLine_ = nullptr;
     TRestorePos* restorePos_ = nullptr;
     QObject* windowKeys_ = nullptr;
 

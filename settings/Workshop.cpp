@@ -46,6 +46,56 @@ sjis::Bytes Workshop::expenseBoxTitle(int box) const {
     return expenseList_.at(static_cast<size_t>(box));
 }
 
+const std::array<Workshop::RenamableWord, 6> Workshop::RenamableWords{{
+    {Word::Adjustment, "調整額", files::Regulation, true},
+    {Word::Expense, "諸費用", files::ExpenseCaption, true},
+    {Word::Service, "値引き", files::Service, true},
+    {Word::SpecialService, "特別値引き", files::SpService, true},
+    {Word::TaxExempt, "消費税無", files::TaxName, false},
+    {Word::Comment, "コメント", files::Comment, false},
+}};
+
+sjis::Bytes Workshop::word(Word w) const {
+    switch (w) {
+    case Word::Adjustment:
+        return adjustmentCaption();
+    case Word::Expense:
+        return words.expense.value_or(sjis::lit("諸費用"));
+    case Word::Service:
+        return words.service;
+    case Word::SpecialService:
+        return words.specialService;
+    case Word::TaxExempt:
+        return words.taxExempt;
+    case Word::Comment:
+        return words.comment.value_or(sjis::lit("コメント"));
+    }
+    return {};
+}
+
+void Workshop::setWord(Word w, sjis::Bytes text) {
+    switch (w) {
+    case Word::Adjustment:
+        words.regulation = std::move(text);
+        break;
+    case Word::Expense:
+        words.expense = std::move(text);
+        break;
+    case Word::Service:
+        words.service = std::move(text);
+        break;
+    case Word::SpecialService:
+        words.specialService = std::move(text);
+        break;
+    case Word::TaxExempt:
+        words.taxExempt = std::move(text);
+        break;
+    case Word::Comment:
+        words.comment = std::move(text);
+        break;
+    }
+}
+
 sjis::Bytes Workshop::adjustmentCaption() const {
     return words.regulation.value_or(sjis::lit("調　整　額"));
 }

@@ -57,6 +57,22 @@ public:
     // The comment caption asks for reception numbers in コメント too.
     bool commentIsReception() const;
 
+    // The six words of 名称変更: the menu entry (also the default word in the input box's
+    // texts), the file that keeps the word, and whether the box starts with the current word
+    // (else empty).
+    enum class Word { Adjustment, Expense, Service, SpecialService, TaxExempt, Comment };
+    struct RenamableWord {
+        Word word;
+        const char* entry; // UTF-8
+        const char* file;
+        bool startsWithCurrent;
+    };
+    static const std::array<RenamableWord, 6> RenamableWords;
+    // The word as the window holds it (the captions with their defaults).
+    sjis::Bytes word(Word w) const;
+    // A new word, in force at once (an empty one too).
+    void setWord(Word w, sjis::Bytes text);
+
     // ---- Request.INI: input checks, SettleDay, backup mode, the customer field, the
     // optional fields and ReceptionSerial
     RequestSettings request;

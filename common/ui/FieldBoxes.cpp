@@ -11,6 +11,7 @@ QLabel* captionLabel(const QString& caption, int width) {
     l->setAlignment(Qt::AlignCenter);
     l->setAutoFillBackground(true);
     l->setBackgroundRole(QPalette::Button);
+    l->setProperty(TitlePanel, true);
     l->setFixedHeight(BoxHeight);
     if (width > 0)
         l->setFixedWidth(width);
@@ -35,6 +36,16 @@ DBComboBox* fieldCombo(DataLink& link, const char* field) {
     c->setObjectName(QString::fromUtf8(field));
     c->setFixedHeight(BoxHeight);
     return c;
+}
+
+void colourTitlePanels(QWidget* root, const QColor& colour) {
+    for (QLabel* l : root->findChildren<QLabel*>()) {
+        if (!l->property(TitlePanel).toBool())
+            continue;
+        QPalette p = l->palette();
+        p.setColor(l->backgroundRole(), colour);
+        l->setPalette(p);
+    }
 }
 
 } // namespace torvane::ui

@@ -52,7 +52,6 @@ TTotalDlg::TTotalDlg(std::filesystem::path dataDirectory, Prompts& prompts, QWid
         auto* g = new QGridLayout(row);
         g->setContentsMargins(0, 0, 0, 0);
         expenseTitles_[k] = ui::captionLabel(QString());
-        panels_.push_back(expenseTitles_[k]);
         ExpenseEdits[k] = amountBox(row, QString("ExpenseEdit%1").arg(k + 1));
         IncludeCheckBoxes[k] = new QCheckBox(q("計算に含む"), row);
         IncludeCheckBoxes[k]->setObjectName(QString("IncludeCheckBox%1").arg(k + 1));
@@ -85,9 +84,7 @@ TTotalDlg::TTotalDlg(std::filesystem::path dataDirectory, Prompts& prompts, QWid
     parts->addWidget(new QLabel(q("％")));
     const char* titles[] = {"部 品 代 合 計", "作業工賃合計", "消　費　税", "請　求　額"};
     for (int i = 0; i < 4; ++i) {
-        QLabel* panel = ui::captionLabel(q(titles[i]));
-        panels_.push_back(panel);
-        bottom->addWidget(panel, 0, i * 2);
+        bottom->addWidget(ui::captionLabel(q(titles[i])), 0, i * 2);
     }
     bottom->addLayout(parts, 1, 0);
     bottom->addWidget(sign("＋"), 1, 1);
@@ -171,12 +168,7 @@ std::array<bool, profit::ExpenseRows> TTotalDlg::rowsShown() const {
 }
 
 void TTotalDlg::setPanelColour(const QColor& colour) {
-    for (QLabel* panel : panels_) {
-        QPalette p = panel->palette();
-        p.setColor(QPalette::Window, colour);
-        panel->setPalette(p);
-        panel->setAutoFillBackground(true);
-    }
+    ui::colourTitlePanels(this, colour);
 }
 
 void TTotalDlg::setSums(const profit::Sums& sums) {

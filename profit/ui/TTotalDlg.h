@@ -68,7 +68,6 @@ private:
     int32_t partsShare_ = 0;
     std::array<QLabel*, profit::ExpenseRows> expenseTitles_{};
     std::array<QWidget*, profit::ExpenseRows> expenseRows_{};
-    std::vector<QLabel*> panels_;
 };
 
 } // namespace torvane
