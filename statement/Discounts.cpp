@@ -75,6 +75,9 @@ std::array<sjis::Bytes, 4> serviceChoices(const sjis::Bytes& billed) {
 void ServiceCheck(store::Table& t, int n, const LiveSettings& live,
                   const DiscountCaptions& captions, DiscountDialogs& dialogs) {
     const sjis::Bytes name = t.text(slotFieldName(SlotField::Name, n));
+    // A discount word renamed to nothing would make every empty line a discount.
+    if (name.empty())
+        return;
     if (name == captions.service && isFresh(t, n))
         ordinaryDiscount(t, n, live, dialogs);
     if (name == captions.specialService && isFresh(t, n))

@@ -198,6 +198,10 @@ TEST_F(CalculationTest, OnlyFreshLinesNamedExactlyAreDiscounts) {
     set("作業内容3", "サービス");
     ServiceCheck(t, 3, live, {sjis::lit("サービス"), sjis::lit("特別値引き")}, answers);
     EXPECT_EQ(answers.asked, 1);
+    // A word renamed to nothing makes no empty line a discount.
+    ServiceCheck(t, 4, live, {"", ""}, answers);
+    EXPECT_EQ(answers.asked, 1);
+    EXPECT_TRUE(t.isNull("作業工賃4"));
 }
 
 TEST_F(CalculationTest, SpecialDiscountTakesAPercentageOfLabour) {
