@@ -44,6 +44,8 @@ void colourTitlePanels(QWidget* root, const QColor& colour) {
             continue;
         QPalette p = l->palette();
         p.setColor(l->backgroundRole(), colour);
+        // The caption stays readable: white on a dark panel, black on a light one.
+        p.setColor(l->foregroundRole(), colour.lightness() < 128 ? Qt::white : Qt::black);
         l->setPalette(p);
     }
 }

@@ -16,7 +16,8 @@ inline constexpr int BoxHeight = 20;
 
 // A raised caption panel, its text centred; `width` 0 lets it stretch.
 QLabel* captionLabel(const QString& caption, int width = 0);
-// Every caption panel under `root` in a colour (the title colour).
+// Every caption panel under `root` in a colour (the title colour), its text in black or
+// white, whichever reads on it.
 void colourTitlePanels(QWidget* root, const QColor& colour);
 inline constexpr const char* TitlePanel = "titlePanel"; // the property that marks them
 // A box bound to a field, named after it; numbers stand at the right.

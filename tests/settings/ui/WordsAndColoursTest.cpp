@@ -195,7 +195,9 @@ void WordsAndColoursTest::theColourDialogColoursEveryPanelAndTheBorderLine() {
     QCOMPARE(choose.seen.size(), 1);
     QCOMPARE(panelColours(f.form.get()), (QSet<QRgb>{QColor(Qt::black).rgb()}));
     // The panels of every area: a date caption, a row number, a totals caption.
-    QCOMPARE(background(f.form->findChild<QLabel*>("Panel8Title1")), QColor(Qt::black));
+    const auto* rowNumber = f.form->findChild<QLabel*>("Panel8Title1");
+    QCOMPARE(background(rowNumber), QColor(Qt::black));
+    QCOMPARE(rowNumber->palette().color(rowNumber->foregroundRole()), QColor(Qt::white));
     QCOMPARE(background(f.form->findChild<QFrame*>("BorderLine")), QColor(Qt::red));
     QCOMPARE(slurp(f.dir / files::TitleColor), sjis::lit("　黒　色\r\n　赤　色\r\n"));
 
