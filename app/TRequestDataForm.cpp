@@ -14,6 +14,7 @@
 #include "common/ui/InputBox.h"
 #include "common/ui/TRestorePos.h"
 #include "common/ui/TabStrip.h"
+#include "data/DatabaseCopies.h"
 #include "data/ui/BackupCommand.h"
 #include "data/ui/CleanupCommand.h"
 #include "data/ui/RestoreCommand.h"
@@ -839,10 +840,22 @@ void TRequestDataForm::closeEvent(QCloseEvent* event) {
     keyboard::setCapsLock(false);
     writeRequestIni();
     saveColumnWidths();
-    if (outcome == statement::CloseOutcome::Stay)
+    if (outcome == statement::CloseOutcome::Stay) {
         event->ignore();
-    else
-        event->accept();
+        return;
+    }
+    event->accept();
+    makeDailyCopy();
+}
+
+void TRequestDataForm::makeDailyCopy() {
+    // Once a day, at the first close: a copy that cannot be made is said and the window
+    // closes all the same.
+    try {
+        data::makeDailyCopy(db_, dataDir_, era::today());
+    } catch (const std::exception& e) {
+        prompts_.error(std::string(e.what()) + "\n今日の自動バックアップは作られていません。");
+    }
 }
 
 statement::LiveSettings TRequestDataForm::liveSettings() const {

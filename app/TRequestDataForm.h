@@ -176,6 +176,8 @@ private:
     void setUpProfitAndPassword();
     // 名称変更 and ﾀｲﾄﾙ色変更; the colours of ReTitleColor.INI applied at start.
     void setUpWordsAndColours();
+    // The database's copy of the day in バックアップ/, the newest 30 kept.
+    void makeDailyCopy();
     void renameWord(const Workshop::RenamableWord& word);
     // The renamable captions as the settings in force hold them.
     void showWords();

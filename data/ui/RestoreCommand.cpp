@@ -2,11 +2,13 @@
 
 #include "common/FileError.h"
 #include "common/ui/DataControls.h"
+#include "data/DatabaseCopies.h"
 #include "data/Restore.h"
 #include "data/ui/TRestorePatDlg.h"
 #include "store/StoreError.h"
 #include "store/Table.h"
 
+#include <QDateTime>
 #include <QFileDialog>
 
 #include <cerrno>
@@ -31,6 +33,7 @@ std::string readAll(const std::filesystem::path& file) {
 RestoreCommand::RestoreCommand(std::filesystem::path dataDirectory, store::Table& list,
                                Prompts& prompts, std::function<void()> restored, QWidget* window)
     : QObject(window)
+    , dataDir_(dataDirectory)
     , list_(list)
     , prompts_(prompts)
     , restored_(std::move(restored))
@@ -40,7 +43,8 @@ RestoreCommand::RestoreCommand(std::filesystem::path dataDirectory, store::Table
     chooseFile_ = [this](const QString& folder) {
         return QFileDialog::getOpenFileName(
             window_, QString::fromUtf8("ﾘｽﾄｱﾌｧｲﾙの指定"), folder,
-            QString::fromUtf8("ｲﾝﾎﾟｰﾄﾌｧｲﾙ(*.CSV *.TXT);;全て(*.*)"));
+            QString::fromUtf8("ｲﾝﾎﾟｰﾄﾌｧｲﾙ(*.CSV *.TXT);;"
+                              "データベースの写し(*.sqlite3);;全て(*.*)"));
     };
 }
 
@@ -49,6 +53,10 @@ void RestoreCommand::run() {
     if (chosen.isEmpty())
         return;
     const std::filesystem::path path = chosen.toStdString();
+    if (data::isDatabaseCopy(path)) {
+        restoreCopy(path);
+        return;
+    }
     if (data::isAddressBook(path)) {
         prompts_.error("住所録はリストアできません！");
         return;
@@ -84,6 +92,29 @@ void RestoreCommand::run() {
                     (r.converted
                          ? std::to_string(r.converted) + " 件の平成の日付を令和に直しました。"
                          : std::string()));
+        } catch (const store::StoreError& e) {
+            prompts_.error(std::string(e.what()) + "\nリストアは行われませんでした。");
+        }
+    });
+}
+
+void RestoreCommand::restoreCopy(const std::filesystem::path& copy) {
+    if (!std::filesystem::exists(copy))
+        return;
+    if (!prompts_.askYesNo("データベースの内容を '" + copy.string() +
+                           "' の内容に置き換えます。\n今の内容はフォルダ「" + data::CopyFolder +
+                           "」に残します。\nよろしいですか？"))
+        return;
+    ui::guarded([&] {
+        try {
+            const std::string stamp =
+                QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
+            const std::filesystem::path before =
+                data::restoreCopy(list_.database(), copy, dataDir_, stamp);
+            list_.refresh();
+            restored_();
+            prompts_.inform("データベースを '" + copy.string() + "' の内容に置き換えました。\n" +
+                            "置き換える前の内容は '" + before.string() + "' にあります。");
         } catch (const store::StoreError& e) {
             prompts_.error(std::string(e.what()) + "\nリストアは行われませんでした。");
         }

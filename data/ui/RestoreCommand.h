@@ -2,7 +2,7 @@
 
 // ﾌｧｲﾙ → 「ﾘｽﾄｱ(&R)」 (Ctrl+R): the open dialog, the 住所録 refusal, the column map for a
 // file without a header, the restore of the file's statements, and the list shown whole
-// afterwards.
+// afterwards; a copy of the whole database chosen instead takes the database's place.
 
 #include "common/Prompts.h"
 #include "data/Backup.h"
@@ -40,6 +40,10 @@ public:
     TRestorePatDlg* columnDialog() const { return columns_; }
 
 private:
+    // A copy of the whole database (バックアップ/zedaviz-….sqlite3) put in its place.
+    void restoreCopy(const std::filesystem::path& copy);
+
+    std::filesystem::path dataDir_;
     store::Table& list_;
     Prompts& prompts_;
     std::function<void()> restored_;

@@ -5,6 +5,7 @@
 #include "DatedStatements.h"
 #include "app/FormFixture.h"
 #include "common/ui/TabStrip.h"
+#include "data/DatabaseCopies.h"
 #include "data/Restore.h"
 #include "data/ui/BackupCommand.h"
 #include "store/Table.h"
@@ -53,6 +54,7 @@ private slots:
     void bothColumnSetsComeBackFieldForFieldWithTheirDateKeysAnew();
     void refusedFilesLeaveTheStatements();
     void aFileWithoutHeaderGoesThroughTheColumnMap();
+    void closingCopiesTheDatabaseAndTheCopyComesBack();
 };
 
 void RestoreCommandTest::aBackupComesBackAndTheListShowsItWhole() {
@@ -158,6 +160,51 @@ void RestoreCommandTest::aFileWithoutHeaderGoesThroughTheColumnMap() {
         names << sjis::toQString(list.text("氏名")) + ":" + sjis::toQString(list.text("請求額"));
     names.sort();
     QCOMPARE(names, (QStringList{q("山田:1200"), q("鈴木:3400")}));
+}
+
+void RestoreCommandTest::closingCopiesTheDatabaseAndTheCopyComesBack() {
+    Fixture f;
+    addDated(f, {{"令和０８年１０月０１日", "A"}, {"令和０８年１１月０１日", "B"}});
+    f.start();
+    f.prompts.answers = {Prompts::Answer::No}; // the new statement begun at start
+    QVERIFY(f.form->close());
+    const auto copy = data::copyFolder(f.dir.path()) / data::dailyCopyName(era::today());
+    QVERIFY(data::looksWhole(copy));
+    QVERIFY(f.prompts.errors.empty());
+
+    f.form.reset();
+    f.start();
+    {
+        // One more statement, written by another connection.
+        auto other = store::Database::open(f.dir / files::Database);
+        store::Table t(*other, "Request");
+        t.append();
+        t.setText("氏名", "C");
+        t.setInteger("項番", 20261201);
+        t.post();
+    }
+    f.form->statements().refresh();
+    QCOMPARE(f.form->statements().recordCount(), 3);
+    // Asked first; No leaves everything.
+    f.prompts.answers = {Prompts::Answer::No};
+    restoreFrom(f, copy);
+    QVERIFY(f.prompts.asked.back().find("置き換えます") != std::string::npos);
+    QCOMPARE(f.form->statements().recordCount(), 3);
+    f.prompts.answers = {Prompts::Answer::Yes};
+    restoreFrom(f, copy);
+    QCOMPARE(f.form->statements().recordCount(), 2);
+    QCOMPARE(f.box<ui::TabStrip>("TabControl1")->count(), 4); // 全て, 個人 and two months
+    QCOMPARE(f.prompts.informed.size(), 1u);
+    QVERIFY(f.prompts.informed[0].find("zedaviz-before-restore-") != std::string::npos);
+    QVERIFY(f.prompts.errors.empty());
+
+    // A damaged copy is said and changes nothing.
+    put(f.dir / "broken.sqlite3", "SQLite format 3");
+    f.prompts.answers = {Prompts::Answer::Yes};
+    restoreFrom(f, f.dir / "broken.sqlite3");
+    QCOMPARE(f.prompts.errors.size(), 1u);
+    QVERIFY(f.prompts.errors[0].find("broken.sqlite3") != std::string::npos);
+    QCOMPARE(f.form->statements().recordCount(), 2);
 }
 
 QTEST_MAIN(RestoreCommandTest)
