@@ -1,13 +1,16 @@
 // Torvane: repair statements for a car-repair workshop.
 
 #include "app/AppSetup.h"
+#include "app/DataFolderDialog.h"
 #include "app/MessageBoxPrompts.h"
 #include "app/SingleInstance.h"
 #include "app/TRequestDataForm.h"
 #include "common/SettingsCatalogue.h"
+#include "settings/DataDirectory.h"
 #include "store/StoreError.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <filesystem>
 
@@ -20,8 +23,22 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     torvane::application::setUp();
 
-    // The data directory is the folder the program is started in.
-    const std::filesystem::path dataDir = std::filesystem::current_path();
+    // The data directory is the folder the program is started in when that holds data;
+    // else the one used last time, or one the user chooses.
+    namespace settings = torvane::settings;
+    const settings::DataDirectoryChoice choice = settings::chooseDataDirectory(
+        std::filesystem::current_path(), settings::rememberedDataDirectory(),
+        QDir::homePath().toStdString());
+    std::filesystem::path dataDir = choice.folder;
+    if (choice.source == settings::DataDirectoryChoice::Source::Ask) {
+        const auto chosen = torvane::DataFolderDialog::ask(choice.folder);
+        if (!chosen)
+            return 0;
+        dataDir = *chosen;
+    }
+    std::error_code ec;
+    std::filesystem::current_path(dataDir, ec); // file dialogs open there
+    settings::rememberDataDirectory(dataDir);
     torvane::MessageBoxPrompts prompts;
     std::unique_ptr<torvane::store::Database> db;
     try {

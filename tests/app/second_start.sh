@@ -5,7 +5,10 @@ program=$1
 dir=$(mktemp -d)
 trap 'kill $first 2>/dev/null; wait $first 2>/dev/null; rm -rf "$dir"' EXIT
 cd "$dir"
-export QT_QPA_PLATFORM=offscreen
+# A data directory of its own, a lock of its own (no other run on this machine counts) and
+# a settings store of its own.
+printf '7000\r\n' >Rate.INI
+export QT_QPA_PLATFORM=offscreen TMPDIR="$dir" XDG_CONFIG_HOME="$dir/config"
 "$program" >first.log 2>&1 &
 first=$!
 # The first run holds the lock once it has made its database.
@@ -13,7 +16,7 @@ for _ in $(seq 100); do
     [ -f zedaviz.sqlite3 ] && break
     sleep 0.1
 done
-[ -f zedaviz.sqlite3 ] || { echo "the first run made no database (is Torvane running on this machine?)"; exit 1; }
+[ -f zedaviz.sqlite3 ] || { echo "the first run made no database"; cat first.log; exit 1; }
 timeout 10 "$program" >second.log 2>&1
 rc=$?
 [ $rc -eq 0 ] || { echo "the second start ended with $rc"; exit 1; }
