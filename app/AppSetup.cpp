@@ -23,6 +23,7 @@ bool loadQtTranslations() {
 void setUp() {
     QApplication::setOrganizationName("Torvane");
     QApplication::setApplicationName("Torvane");
+    QGuiApplication::setDesktopFileName("jp.torvane.Torvane"); // the desktop entry's icon and name
     QApplication::setApplicationVersion("0.1.0");
     // The faces the workshop's forms name, on the Japanese fonts this system has.
     print::render::registerJapaneseFaces();

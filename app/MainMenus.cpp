@@ -8,6 +8,7 @@
 #include "settings/Workshop.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMenu>
 #include <QMenuBar>
@@ -101,15 +102,28 @@ MainMenus buildMainMenus(QMenuBar& bar) {
     return m;
 }
 
+std::optional<std::filesystem::path> helpFile(const std::filesystem::path& dataDir,
+                                              const std::filesystem::path& programDir) {
+    for (const std::filesystem::path& f :
+         {dataDir / files::HelpFile, (programDir / ManualIndex).lexically_normal()})
+        if (settings::exists(f))
+            return f;
+    return std::nullopt;
+}
+
 void connectHelpMenu(const MainMenus& menus, QWidget* window, std::filesystem::path dataDir,
                      Prompts& prompts) {
     QObject::connect(menus.help, &QAction::triggered, window, [dataDir, &prompts] {
-        const std::filesystem::path help = dataDir / files::HelpFile;
-        if (!settings::exists(help)) {
-            prompts.error("ヘルプファイルが見つかりません。\n" + help.string());
+        const std::filesystem::path programDir =
+            QCoreApplication::applicationDirPath().toStdString();
+        const auto help = helpFile(dataDir, programDir);
+        if (!help) {
+            prompts.error("ヘルプファイルが見つかりません。\n" +
+                          (dataDir / files::HelpFile).string() + "\n" +
+                          (programDir / ManualIndex).lexically_normal().string());
             return;
         }
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(help.string())));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(help->string())));
     });
     QObject::connect(menus.about, &QAction::triggered, window, [window] {
         TVersionDlg dialog(window);

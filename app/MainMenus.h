@@ -6,6 +6,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 
 class QAction;
 class QMenuBar;
@@ -33,8 +34,17 @@ MainMenus buildMainMenus(QMenuBar& bar);
 
 class Prompts;
 
-// 目次 opens the help file of the data directory (or says it is missing); バージョン情報
-// shows the version dialog over the window.
+// The manual relative to the program's folder: installed in <prefix>/share, copied into
+// the build tree at the same place.
+inline constexpr const char* ManualIndex = "../share/torvane/manual/index.html";
+
+// What 目次 opens: the data directory's help file when it is there, else the manual;
+// nothing when neither is.
+std::optional<std::filesystem::path> helpFile(const std::filesystem::path& dataDir,
+                                              const std::filesystem::path& programDir);
+
+// 目次 opens the help file (or says it is missing); バージョン情報 shows the version
+// dialog over the window.
 void connectHelpMenu(const MainMenus& menus, QWidget* window, std::filesystem::path dataDir,
                      Prompts& prompts);
 
