@@ -189,9 +189,14 @@ void TCFormDlg::choose(int row) {
 }
 
 bool TCFormDlg::eventFilter(QObject* watched, QEvent* event) {
+    // The list's text is the current record's key, taken byte for byte from the ledger.
     if (watched == first_ && event->type() == QEvent::FocusOut &&
-        ui::isLeaving(static_cast<QFocusEvent*>(event)) && first_->currentIndex().isValid())
-        filterBy(sjis::fromQString(first_->currentIndex().data().toString()), true);
+        ui::isLeaving(static_cast<QFocusEvent*>(event)) && first_->currentIndex().isValid() &&
+        ledger_.recNo() > 0) {
+        sjis::Bytes key;
+        ui::guarded([&] { key = ledger_.text(firstKey_); });
+        filterBy(key, true);
+    }
     return QDialog::eventFilter(watched, event);
 }
 

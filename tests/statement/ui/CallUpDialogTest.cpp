@@ -34,8 +34,9 @@ struct Owner {
 
 void fillLedger(store::Database& db) {
     const Owner owners[] = {
-        {"やまだ たろう", "山田太郎", "品川500あ1234", "普通", "乗用", "自家用", 0, 1200, 1475},
+        // Her reading begins with his: leaving the list on him must not move to her.
         {"やまだ はなこ", "山田花子", "品川580い5678", "軽自動車", "乗用", "事業用", 0, 800, 1020},
+        {"やまだ", "山田太郎", "品川500あ1234", "普通", "乗用", "自家用", 0, 1200, 1475},
         {"たなか いちろう", "田中一郎", "練馬100う9", "普通", "貨物", "自家用", 2500, 3000, 4200},
     };
     store::Table ledger(db, "INDATA");
@@ -80,6 +81,8 @@ private slots:
     void inspectionStatementGetsTheFees();
     void plainStatementIsCopiedAndNoted();
     void nothingHappensWithoutALedger();
+    void secondKeyFromTheSettingsFile();
+    void feeTableWithoutAFieldLeavesTheStatement();
 };
 
 void CallUpDialogTest::inspectionStatementGetsTheFees() {
@@ -101,11 +104,14 @@ void CallUpDialogTest::inspectionStatementGetsTheFees() {
             QCOMPARE(dialog->windowTitle(), q("車検管理表からの呼び出し"));
             QVERIFY(dialog->feeGroup()->isVisible());
             QVERIFY(!dialog->insuranceBox()->isChecked());
-            commit(dialog->filterBox(), q("やまだ"));
+            // Active, so that focus moves as the user sees it.
+            QApplication::setActiveWindow(dialog);
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            commit(dialog->filterBox(), q("や"));
             QCOMPARE(dialog->firstList()->model()->rowCount(), 2);
             QCOMPARE(dialog->secondList()->model()->index(1, 0).data().toString(),
-                     q("品川580い5678"));
-            clickRow(dialog->firstList(), 0);
+                     q("品川500あ1234"));
+            clickRow(dialog->firstList(), 1);
             QTest::mouseClick(dialog->insuranceBox(), Qt::LeftButton);
             QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
             checked = true;
@@ -116,7 +122,7 @@ void CallUpDialogTest::inspectionStatementGetsTheFees() {
     QVERIFY(checked);
     QVERIFY(f.prompts.errors.empty());
     QCOMPARE(f.text("氏名"), std::string("山田太郎"));
-    QCOMPARE(f.text("ふりがな"), std::string("やまだ たろう"));
+    QCOMPARE(f.text("ふりがな"), std::string("やまだ"));
     QCOMPARE(f.text("自動車登録番号"), std::string("品川500あ1234"));
     QCOMPARE(f.text("車名"), std::string("トヨタ"));
     // 普通 乗用 private, 1200 kg: column 3 of 乗用, rate 3; the insurance brought in.
@@ -144,7 +150,7 @@ void CallUpDialogTest::inspectionStatementGetsTheFees() {
             QVERIFY(!dialog->temporaryPlateBox()->isChecked());
             QVERIFY(dialog->filterBox()->text().isEmpty());
             QCOMPARE(dialog->firstList()->model()->rowCount(), 3);
-            clickRow(dialog->secondList(), 1); // by the registration number
+            clickRow(dialog->secondList(), 0); // by the registration number
             QTest::mouseClick(dialog->temporaryPlateBox(), Qt::LeftButton);
             QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
         });
@@ -197,6 +203,50 @@ void CallUpDialogTest::nothingHappensWithoutALedger() {
     QTest::mouseDClick(f.edit("氏名"), Qt::LeftButton);
     QTest::qWait(30);
     QVERIFY(f.form->callUpDialog() == nullptr);
+}
+
+void CallUpDialogTest::secondKeyFromTheSettingsFile() {
+    Fixture f;
+    f.db = store::Database::open(f.dir / files::Database);
+    fillLedger(*f.db);
+    put(f.dir / files::CarForm, sjis::lit("作成日\r\n使用者住所\r\n"));
+    f.start();
+    ModalAnswerer answer([&](QDialog* d) {
+        auto* dialog = static_cast<TCFormDlg*>(d);
+        QCOMPARE(dialog->secondKey(), std::string("使用者住所"));
+        QCOMPARE(dialog->secondList()->model()->index(0, 0).data().toString(),
+                 q("東京都品川区大井１－１"));
+        clickRow(dialog->secondList(), 1);
+        dialog->reject(); // the choice stays in the statement: the lists are bound to it
+    });
+    QTest::mouseDClick(f.edit("電話番号"), Qt::LeftButton);
+    QTest::qWait(30);
+    QCOMPARE(f.text("住所"), std::string("東京都品川区大井１－１"));
+    QCOMPARE(f.text("氏名"), std::string(""));
+}
+
+void CallUpDialogTest::feeTableWithoutAFieldLeavesTheStatement() {
+    Fixture f;
+    f.db = store::Database::open(f.dir / files::Database);
+    fillLedger(*f.db);
+    fillFeeTables(*f.db);
+    f.db->exec("ALTER TABLE \"Expense\" DROP COLUMN \"検査印紙乗用5\"");
+    f.start();
+    QTest::mouseClick(f.box<QCheckBox>("車検"), Qt::LeftButton);
+    bool stillOpen = false;
+    ModalAnswerer answer([&](QDialog* d) {
+        auto* dialog = static_cast<TCFormDlg*>(d);
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        stillOpen = dialog->isVisible();
+        dialog->reject();
+    });
+    QTest::mouseDClick(f.edit("車名"), Qt::LeftButton);
+    QTest::qWait(30);
+    QVERIFY(stillOpen);
+    QCOMPARE(f.prompts.errors, std::vector<std::string>{"項目 '検査印紙乗用5' が見つかりません"});
+    QCOMPARE(f.text("氏名"), std::string(""));
+    QCOMPARE(f.yen("自賠責"), int64_t(0));
+    QVERIFY(f.form->linkMarker().isEmpty());
 }
 
 QTEST_MAIN(CallUpDialogTest)
