@@ -48,6 +48,7 @@
 #include "statement/Closing.h"
 #include "statement/CopyStatement.h"
 #include "statement/DateFields.h"
+#include "statement/LedgerCallUp.h"
 #include "statement/LedgerNote.h"
 #include "statement/LineEdit.h"
 #include "statement/SaveSteps.h"
@@ -58,6 +59,7 @@
 #include "statement/ui/ItemArea.h"
 #include "statement/ui/ItemNameLists.h"
 #include "statement/ui/StatementPage.h"
+#include "statement/ui/TCFormDlg.h"
 #include "statement/ui/TCopyPatDlg.h"
 #include "statement/ui/TDFormDlg.h"
 #include "statement/ui/TFormDlg.h"
@@ -455,6 +457,8 @@ void TRequestDataForm::YomiDBMemo1YomiOut(QObject*, sjis::Bytes& reading) {
 void TRequestDataForm::wireCustomerPanel() {
     connect(customerPanel_, &statement_ui::CustomerPanel::ledgerBoxClicked, this,
             [this] { setHint(q(LedgerHint)); });
+    connect(customerPanel_, &statement_ui::CustomerPanel::ledgerBoxDoubleClicked, this,
+            &TRequestDataForm::callUpLedger);
     connect(customerPanel_, &statement_ui::CustomerPanel::postalCodeRequested, this,
             [this] { ui::guarded([&] { dialogs_->postal->addressToCode(*list_); }); });
     connect(customerPanel_, &statement_ui::CustomerPanel::addressRequested, this,
@@ -519,6 +523,9 @@ void TRequestDataForm::firstIdle() {
     printCommands_->firstIdle();
     const FirstIdleFindings found = findAtFirstIdle(dataDir_);
     inspectionLedgerPresent_ = found.inspectionLedger;
+    if (!inspectionLedgerPresent_)
+        ui::guarded(
+            [&] { inspectionLedgerPresent_ = statement::inspectionLedgerPresent(dataDir_, db_); });
     viewerAction_->setVisible(found.viewer);
     viewerSeparator_->setVisible(found.viewer);
     if (found.askLabourRate)
@@ -754,6 +761,21 @@ void TRequestDataForm::setUpListCommands() {
     QAction* displayItem = action("DisplayItem");
     displayItem->setEnabled(true);
     connect(displayItem, &QAction::triggered, display, &QDialog::exec);
+}
+
+void TRequestDataForm::callUpLedger(const QString& field) {
+    const auto key = statement::ledgerKeyOf(field.toStdString());
+    if (!key)
+        return;
+    // The ledger may have been filled since the start: its table is looked at again.
+    bool present = inspectionLedgerPresent_;
+    if (!present)
+        ui::guarded([&] { present = statement::inspectionLedgerPresent(dataDir_, db_); });
+    if (!present)
+        return;
+    if (!callUp_)
+        callUp_ = new TCFormDlg(dataDir_, db_, *ledger_, workshop_, prompts_, this);
+    callUp_->callUp(*list_, *key);
 }
 
 void TRequestDataForm::launchViewer() {

@@ -48,8 +48,9 @@ class BackupCommand;
 class RestoreCommand;
 } // namespace torvane::data_ui
 namespace torvane {
+class TCFormDlg;
 class TColorDlg;
-}
+} // namespace torvane
 namespace torvane::profit_ui {
 class ProfitCommand;
 }
@@ -94,6 +95,8 @@ public:
     // Set while the statement was filled from the inspection ledger's current record.
     void setLinkMarker(const QString& marker);
     store::Table& inspectionLedger() { return *ledger_; }
+    // The call-up dialog, once a call-up has made it.
+    TCFormDlg* callUpDialog() const { return callUp_; }
 
     // Switches the optional fields 受付番号, 車検期限, 点検日 on or off ("受付番号" menu).
     void toggleOptionalFields();
@@ -189,6 +192,8 @@ private:
     void applyDisplaySettings();
     void saveColumnWidths();
     void launchViewer();
+    // A double click on a box that calls up the inspection ledger (when there is one).
+    void callUpLedger(const QString& field);
     const std::vector<sjis::Bytes>& classNames() const;
 
     // running
@@ -257,7 +262,8 @@ private:
     data_ui::RestoreCommand* restore_ = nullptr;
     profit_ui::ProfitCommand* profit_ = nullptr;
     TColorDlg* colorDlg_ = nullptr;
-    QColor titleColour_; // of the caption panels
+    TCFormDlg* callUp_ = nullptr; // made on the first call-up
+    QColor titleColour_;          // of the caption panels
     QFrame* borderLine_ = nullptr;
     TRestorePos* restorePos_ = nullptr;
     QObject* windowKeys_ = nullptr;

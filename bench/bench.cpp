@@ -32,9 +32,11 @@
 #include "print/ui/TCarPrintForm.h"
 #include "profit/Profit.h"
 #include "settings/Workshop.h"
+#include "statement/LedgerCallUp.h"
 #include "statement/NameEntry.h"
 #include "statement/SaveSteps.h"
 #include "statement/StatementList.h"
+#include "statement/ui/TCFormDlg.h"
 #include "statement/ui/TFormDlg.h"
 #include "store/Database.h"
 #include "store/Table.h"
@@ -43,6 +45,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSettings>
@@ -406,6 +409,61 @@ struct NameFigures {
 
 // An item master of 20,000 names: rebuilding the rows' name lists (after every save to
 // the master) and opening the name dialog on a slot.
+struct CallUpFigures {
+    double open = 0, filter = 0;
+};
+
+// The inspection ledger's call-up dialog over 20,000 vehicles: opened on a statement (no
+// filter, positioned, both lists filled and shown), then filtered by a reading prefix as
+// the user types it.
+CallUpFigures measureCallUp(const std::filesystem::path& dir, int runs) {
+    const std::filesystem::path ledgerDir = dir / "ledger";
+    std::filesystem::create_directories(ledgerDir);
+    auto db = store::Database::open(ledgerDir / "zedaviz.sqlite3");
+    const char* const kana[] = {"あ", "い", "う", "え", "お", "か", "き", "く", "け", "こ",
+                                "さ", "し", "す", "せ", "そ", "た", "ち", "つ", "て", "と",
+                                "な", "に", "ぬ", "ね", "の", "は", "ひ", "ふ", "へ", "ほ",
+                                "ま", "み", "む", "め", "も", "や", "ゆ", "よ", "ら", "り"};
+    {
+        store::Database::Transaction tx(*db);
+        store::Statement insert = db->prepare(
+            "INSERT INTO \"INDATA\" (\"使用者ふりがな\", \"使用者\", \"自動車登録番号\", "
+            "\"自動車の種別\", \"用途\", \"車両重量\") VALUES (?, ?, ?, '普通', '乗用', ?)");
+        for (int i = 0; i < 20000; ++i) {
+            insert.bindText(1, std::string(kana[i % 40]) + kana[(i / 40) % 40] + " " +
+                                   std::to_string(i));
+            insert.bindText(2, "使用者 " + std::to_string(i));
+            insert.bindText(3, "品川500あ" + std::to_string(i));
+            insert.bind(4, 800 + i % 1500);
+            insert.step();
+            insert.reset();
+        }
+        tx.commit();
+    }
+    store::Table ledger(*db, "INDATA");
+    store::Table statement(*db, "Request");
+    statement.append();
+    statement.setText("ふりがな", sjis::lit("やま"));
+    Workshop workshop;
+    SilentPrompts prompts;
+    TCFormDlg dialog(ledgerDir, *db, ledger, workshop, prompts);
+    const statement::LedgerKey key = *statement::ledgerKeyOf("ふりがな");
+    std::vector<double> opens, filters;
+    for (int k = 0; k < std::max(runs, 5); ++k) {
+        auto start = Clock::now();
+        dialog.prepare(statement, key);
+        dialog.show();
+        QApplication::processEvents();
+        opens.push_back(msSince(start));
+        start = Clock::now();
+        dialog.filterBox()->setText(QString::fromUtf8("や"));
+        QApplication::processEvents();
+        filters.push_back(msSince(start));
+        dialog.hide();
+    }
+    return {median(opens), median(filters)};
+}
+
 NameFigures measureNames(const std::filesystem::path& dir, int runs) {
     const std::filesystem::path namesDir = dir / "names";
     std::filesystem::create_directories(namesDir);
@@ -937,6 +995,7 @@ int main(int argc, char** argv) {
         PostalFigures postal;
         const bool postalMeasured = measurePostal(dir.path(), o.runs, postal);
         const NameFigures names = measureNames(dir.path(), o.runs);
+        const CallUpFigures callUp = measureCallUp(dir.path(), o.runs);
         const TabStripFigures tabStrip = measureTabStrip(o.runs);
         const PrintFigures printing = measurePrint(file, o.runs);
         print::render::registerJapaneseFaces();
@@ -960,6 +1019,8 @@ int main(int argc, char** argv) {
         std::printf("tab strip of 1200 month tabs unchanged: %.2f ms\n", tabStrip.same);
         std::printf("item list rebuild 20000 items: %.1f ms\n", names.rebuild);
         std::printf("name dialog open 20000 items: %.1f ms\n", names.open);
+        std::printf("call-up dialog open over 20000 vehicles: %.1f ms\n", callUp.open);
+        std::printf("call-up filtered by a reading prefix: %.1f ms\n", callUp.filter);
         std::printf("item texts, 240 items, print mode: %.2f ms\n", printing.itemTexts);
         std::printf("page plan of one statement: %.2f ms\n", printing.pagePlan);
         std::printf("PDF of one statement, 240 items and form image: %.1f ms\n", pdf.single);

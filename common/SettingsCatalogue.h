@@ -64,6 +64,7 @@ inline constexpr const char* PrintPat = "RePrintPat.INI";
 // Inspection call-up and postal codes
 inline constexpr const char* CarForm = "ReCarForm.INI";
 inline constexpr const char* PostData = "PostData.INI";
+inline constexpr const char* KenAll = "KEN_ALL.CSV"; // Japan Post's national postal-code file
 
 // Other files of the data directory
 inline constexpr const char* Database = "zedaviz.sqlite3";

@@ -115,6 +115,8 @@ void Workshop::readAtStart(const std::filesystem::path& dir, Prompts& prompts) {
     request = RequestSettings::fromLines(read(files::Request));
     if (auto l = read(files::TransLen))
         titlePadLength = settings::leadingInteger(l->line(1));
+    if (auto l = read(files::ExpSet))
+        feesOverExpenseNames = settings::flag(l->line(1));
     // A caption file replaces the default even with an empty line; the profit word only
     // with a word.
     if (auto l = read(files::ExpenseCaption))

@@ -94,6 +94,10 @@ public:
     // The caption of the 調整額 total.
     sjis::Bytes adjustmentCaption() const;
 
+    // ---- ReExpSet.INI: 車検管理表より計算する。 (the inspection's fees spread over the
+    // expense names); on when the file is absent, else only for exactly "True"
+    bool feesOverExpenseNames = true;
+
     // ---- set while the statement was filled from the inspection ledger and not yet
     // saved or cancelled
     sjis::Bytes linkMarker;

@@ -27,13 +27,12 @@ void ListSet(store::Table& t, store::Table& master, int n, std::optional<int> q,
     }
     t.ensureEditing();
     if (onItem && !classNames.empty()) {
-        const sjis::Bytes vehicleClass = t.text("種別");
-        auto it = std::find(classNames.begin(), classNames.end(), vehicleClass);
-        if (it == classNames.end()) {
+        std::optional<int> position = vehicleClassPosition(t.text("種別"), classNames);
+        if (!position) {
             t.setText("種別", classNames.front());
-            it = classNames.begin();
+            position = 1;
         }
-        const std::string k = std::to_string(it - classNames.begin() + 1);
+        const std::string k = std::to_string(*position);
         t.setText(slotFieldName(SlotField::Hours, n), master.text("時間" + k));
         t.setText(slotFieldName(SlotField::UnitPrice, n), master.text("単価" + k));
         master.edit();

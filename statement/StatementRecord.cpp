@@ -26,4 +26,12 @@ std::string expenseAmountField(int box) {
     return slotFieldName(box % 2 == 1 ? SlotField::PartsAmount : SlotField::LabourAmount, slot);
 }
 
+std::optional<int> vehicleClassPosition(const std::string& vehicleClass,
+                                        const std::vector<std::string>& classNames) {
+    const auto it = std::find(classNames.begin(), classNames.end(), vehicleClass);
+    if (it == classNames.end())
+        return std::nullopt;
+    return static_cast<int>(it - classNames.begin()) + 1;
+}
+
 } // namespace torvane::statement

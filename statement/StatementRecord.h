@@ -4,6 +4,8 @@
 
 #include "store/Schema.h"
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -39,5 +41,11 @@ std::string expenseAmountField(int box);
 inline int expenseFreeRowSlot(int row) {
     return SlotCount + 1 - row;
 }
+
+// The 1-based position of a statement's vehicle class (種別) among the class names, which
+// picks the per-class hours, prices and expense presets; nothing when the class is unset
+// or not among them (the statement then takes the first class). Texts in CP932.
+std::optional<int> vehicleClassPosition(const std::string& vehicleClass,
+                                        const std::vector<std::string>& classNames);
 
 } // namespace torvane::statement

@@ -768,6 +768,157 @@ void makeExpenseNames(store::Database& db) {
     tx.commit();
 }
 
+namespace {
+
+struct LedgerVehicle {
+    const char* reading;
+    const char* owner;
+    const char* address;
+    const char* phone;
+    const char* number;
+    const char* make;
+    const char* model;
+    const char* kind;
+    const char* use;
+    bool business;
+    int load, weight, gross;
+};
+
+constexpr LedgerVehicle LedgerVehicles[] = {
+    {"あおき みちこ", "青木美智子", "東京都品川区大井１－２－３", "03-3771-1001", "品川580あ1201",
+     "ダイハツ", "LA650S", "軽自動車", "乗用", false, 0, 930, 1150},
+    {"いしかわ けんじ", "石川健二", "東京都大田区蒲田２－４－１", "03-3731-1002", "品川580い2202",
+     "スズキ", "MK53S", "軽自動車", "乗用", false, 0, 890, 1110},
+    {"うえだ さとし", "上田聡", "東京都品川区東品川３－１－８", "03-3471-1003", "品川580う3303",
+     "ホンダ", "JF3", "軽自動車", "乗用", false, 0, 900, 1120},
+    {"えんどう ゆき", "遠藤由紀", "東京都目黒区目黒本町４－３－２", "03-3712-1004", "品川580え4404",
+     "日産", "B44W", "軽自動車", "乗用", false, 0, 850, 1070},
+    {"おかだ たくや", "岡田拓也", "東京都大田区大森北１－５－６", "03-3761-1005", "品川480お5505",
+     "ダイハツ", "LA350S", "軽自動車", "乗用", true, 0, 650, 870},
+    {"かとう のうえん", "加藤農園", "東京都世田谷区喜多見５－２－１", "03-3415-1006",
+     "世田谷480か6606", "スズキ", "DA16T", "軽自動車", "貨物", false, 350, 850, 1200},
+    {"きむら でんき", "木村電気", "東京都大田区池上６－７－８", "03-3751-1007", "品川480き7707",
+     "ダイハツ", "S510P", "軽自動車", "貨物", false, 350, 780, 1130},
+    {"くぼた うんそう", "久保田運送", "東京都品川区八潮２－９－１", "03-3790-1008", "品川480く8808",
+     "スズキ", "DA17V", "軽自動車", "貨物", true, 350, 900, 1250},
+    {"けんもち ひろし", "剱持博", "東京都品川区西大井４－１－２", "03-3775-1009", "品川500け9909",
+     "トヨタ", "NHP10", "小型", "乗用", false, 0, 1090, 1365},
+    {"こばやし まい", "小林舞", "東京都大田区西蒲田７－３－５", "03-3732-1010", "品川500こ1010",
+     "ホンダ", "GR3", "小型", "乗用", false, 0, 1180, 1455},
+    {"さいとう じゅん", "斎藤純", "東京都目黒区中央町１－６－４", "03-3713-1011", "品川530さ1111",
+     "マツダ", "DJ5FS", "小型", "乗用", false, 0, 1130, 1405},
+    {"しみず けんせつ", "清水建設工業", "東京都大田区東糀谷３－４－６", "03-3741-1012",
+     "品川400し1212", "トヨタ", "KDY231", "小型", "貨物", false, 1000, 1900, 3095},
+    {"すずき たろう", "鈴木太郎", "東京都品川区南大井６－２０－１", "03-3762-1013", "品川300す1313",
+     "トヨタ", "ZWR80W", "普通", "乗用", false, 0, 1620, 2005},
+    {"せきぐち あや", "関口彩", "東京都大田区中央８－１－１", "03-3752-1014", "品川300せ1414",
+     "日産", "GFNT32", "普通", "乗用", false, 0, 1650, 1925},
+    {"たなか いちろう", "田中一郎", "東京都品川区大崎２－３－４", "03-3491-1015", "品川330た1515",
+     "スバル", "GT7", "普通", "乗用", false, 0, 1440, 1715},
+    {"ちば みのる", "千葉稔", "東京都目黒区下目黒５－４－３", "03-3714-1016", "品川300ち1616",
+     "トヨタ", "AGH30W", "普通", "乗用", false, 0, 1940, 2325},
+    {"つばめ こうつう", "つばめ交通", "東京都大田区南六郷３－１－９", "03-3739-1017",
+     "品川500て1717", "トヨタ", "NTP10", "普通", "乗用", true, 0, 1410, 1685},
+    {"てらだ うんゆ", "寺田運輸", "東京都大田区京浜島２－５－１", "03-3790-1018", "品川100て1818",
+     "いすゞ", "NPR88", "普通", "貨物", false, 3000, 2800, 6005},
+    {"とうきょう はいそう", "東京配送", "東京都品川区勝島１－１－１", "03-3761-1019",
+     "品川100と1919", "日野", "XKU710M", "普通", "貨物", true, 2000, 2400, 4565},
+    {"なかむら かんこう", "中村観光バス", "東京都大田区平和島４－２－８", "03-3768-1020",
+     "品川200な2020", "日野", "RU1ESBA", "大型", "乗合", true, 0, 10500, 15880},
+    {"にしだ もーたーす", "西田モータース", "東京都品川区北品川５－８－２", "03-3441-1021",
+     "品川800に2121", "トヨタ", "TRH200K", "小型", "特種", false, 350, 1880, 2545},
+};
+
+// Example fees of two-year inspections by fee column (light, small, standard, two-wheeled
+// or heavy lorry), private then business.
+constexpr int Insurance[5][8] = {
+    {17540, 17650, 17650, 8760, 17540, 26680, 26680, 8760},   // 乗用
+    {17540, 18160, 24370, 35950, 17540, 19010, 27240, 44300}, // 貨物
+    {17540, 17650, 17650, 8760, 17540, 26680, 26680, 8760},   // 特種
+    {37840, 27720, 33320, 0, 52090, 35880, 44300, 0},         // 乗合
+    {17540, 17650, 17650, 8760, 17540, 26680, 26680, 8760},   // 特殊
+};
+constexpr int Stamp[4] = {2200, 2200, 2300, 1800};
+constexpr int Agency[4] = {15000, 18000, 20000, 10000};
+
+} // namespace
+
+void makeInspectionLedger(store::Database& db) {
+    store::Database::Transaction tx(db);
+    {
+        RowWriter row(db, "INDATA");
+        const year_month_day until = StandardUntil;
+        int k = 0;
+        for (const LedgerVehicle& v : LedgerVehicles) {
+            ++k;
+            row.set("使用者ふりがな", std::string(v.reading));
+            row.set("使用者", std::string(v.owner));
+            row.set("所有者", std::string(v.owner));
+            row.set("使用者住所", std::string(v.address));
+            row.set("所有者住所", std::string(v.address));
+            row.set("電話番号", std::string(v.phone));
+            row.set("自動車登録番号", std::string(v.number));
+            row.set("車名", std::string(v.make));
+            row.set("型式", std::string(v.model));
+            row.set("原動機の型式", std::string(k % 2 ? "KF" : "1NZ"));
+            row.set("車台番号", std::string(v.model) + "-" + std::to_string(100000 + k * 7919));
+            row.set("自動車型式指定番号", std::to_string(17000 + k * 13));
+            row.set("類別区分番号", std::to_string(k % 7 + 1).insert(0, 3, '0'));
+            const year_month_day first =
+                until - std::chrono::years(2 + k % 9) - std::chrono::months(k % 12);
+            row.set("初度登録年月",
+                    eraMonth(year_month_day(first.year(), first.month(), std::chrono::day(1))));
+            row.set("有効期間の満了する日",
+                    eraDate(year_month_day(until.year(), std::chrono::month(1 + k % 12),
+                                           std::chrono::day(1 + k % 28))));
+            row.set("自動車の種別", std::string(v.kind));
+            row.set("用途", std::string(v.use));
+            row.set("自家用事業用の別", std::string(v.business ? "事業用" : "自家用"));
+            row.set("最大積載量", static_cast<int64_t>(v.load));
+            row.set("車両重量", static_cast<int64_t>(v.weight));
+            row.set("車両総重量", static_cast<int64_t>(v.gross));
+            row.set("総重量", static_cast<int64_t>(v.gross));
+            row.write();
+        }
+    }
+    const char* const uses[] = {"乗用", "貨物", "特種", "乗合", "特殊"};
+    {
+        RowWriter row(db, "Expense");
+        for (int u = 0; u < 5; ++u)
+            for (int c = 1; c <= 8; ++c) {
+                const std::string suffix = uses[u] + std::to_string(c);
+                row.set("自賠責" + suffix, static_cast<int64_t>(Insurance[u][c - 1]));
+                row.set("検査印紙" + suffix, static_cast<int64_t>(Stamp[(c - 1) % 4]));
+                row.set("諸費用" + suffix, static_cast<int64_t>(Agency[(c - 1) % 4]));
+            }
+        row.set("仮ナンバー", int64_t{750});
+        row.write();
+    }
+    RowWriter row(db, "WeightTax");
+    for (int u = 0; u < 5; ++u) {
+        const std::string base = std::string("重量税") + uses[u];
+        // Cars by vehicle weight in steps of 500 kg, the rest by gross weight: buses in
+        // steps of two tonnes, the others of one.
+        const int step = u == 0 ? 500 : u == 3 ? 2000 : 1000;
+        const int privateRate = 8200, businessRate = 5200;
+        for (int i = 1; i <= 12; ++i) {
+            row.set(base + "数値" + std::to_string(i), static_cast<int64_t>(step * i));
+            row.set(base + std::to_string(i), static_cast<int64_t>(privateRate * i));
+            row.set(base + std::to_string(i + 13), static_cast<int64_t>(businessRate * i));
+            if (u == 2) { // 特種 with a load capacity
+                row.set(base + std::to_string(i + 26), static_cast<int64_t>(6600 * i));
+                row.set(base + std::to_string(i + 39), static_cast<int64_t>(4000 * i));
+            }
+        }
+    }
+    row.set("重量税軽", int64_t{6600});
+    row.set("重量税軽貨物", int64_t{5200});
+    row.set("重量税二輪", int64_t{3800});
+    row.set("重量税二輪事業用", int64_t{2600});
+    row.write();
+    tx.commit();
+}
+
 bool makeDemoDirectory(
     const std::filesystem::path& dir, int count, unsigned seed, year_month_day until,
     const std::function<void(store::Database&, const std::filesystem::path&)>& more) {
@@ -783,6 +934,7 @@ bool makeDemoDirectory(
         auto db = store::Database::open(building);
         makeItemMaster(*db);
         makeExpenseNames(*db);
+        makeInspectionLedger(*db);
         makeStatements(*db, count, seed, until, DemoMonthsOfHistory);
         if (more)
             more(*db, dir);

@@ -69,8 +69,15 @@ void makeItemMaster(store::Database& db);
 // for both vehicle classes.
 void makeExpenseNames(store::Database& db);
 
+// An inspection ledger (INDATA) of about twenty vehicles (light, small, standard; private
+// and business; a lorry of over two tonnes of load; a bus; a special-purpose vehicle with a
+// load) and the fee tables Expense and WeightTax with figures of the kind the statutory
+// fees have: examples to try the call-up and the fees with, not the fees in force.
+void makeInspectionLedger(store::Database& db);
+
 // A demo data directory: makes the folder when missing and, only when it has no database
-// yet, writes the settings files, the item master, the expense names and `count`
+// yet, writes the settings files, the item master, the expense names, the inspection
+// ledger with its fee tables and `count`
 // statements over the DemoMonthsOfHistory months up to `until`. Returns false (and touches nothing)
 // when the database is already there, so that a second run keeps whatever was changed since.
 // `more` adds what else the demo holds (the print patterns) to the database before it is

@@ -33,6 +33,8 @@ CustomerPanel::CustomerPanel(ui::DataLink& link, QWidget* parent)
     const auto ledgerBox = [this](const char* field) {
         ui::DBEdit* e = ui::fieldEdit(link_, field);
         connect(e, &ui::DBEdit::clicked, this, &CustomerPanel::ledgerBoxClicked);
+        connect(e, &ui::DBEdit::doubleClicked, this,
+                [this, field] { emit ledgerBoxDoubleClicked(QString::fromUtf8(field)); });
         return e;
     };
     int r = 0;
@@ -49,6 +51,8 @@ CustomerPanel::CustomerPanel(ui::DataLink& link, QWidget* parent)
     name->setFixedHeight(ui::BoxHeight);
     name->VKkana = false;
     connect(name, &ui::DBEdit::clicked, this, &CustomerPanel::ledgerBoxClicked);
+    connect(name, &ui::DBEdit::doubleClicked, this,
+            [this] { emit ledgerBoxDoubleClicked(q("氏名")); });
     g->addWidget(name, r, 1, 1, 3);
     g->addWidget(ui::captionLabel(q("型　式"), 90), r, 4);
     g->addWidget(ui::fieldEdit(link_, "型式"), r, 5);

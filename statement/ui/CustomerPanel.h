@@ -43,6 +43,8 @@ public:
 signals:
     // A box whose double click calls up the inspection ledger was clicked.
     void ledgerBoxClicked();
+    // … and double-clicked: the ledger is called up on the box's field.
+    void ledgerBoxDoubleClicked(const QString& field);
     // "〒": the code of the address; "住所変換": the address of the code.
     void postalCodeRequested();
     void addressRequested();

@@ -69,6 +69,7 @@ TEST(Workshop, ReadsTheFilesOfTheMainWindowAndKeepsDefaultsForTheAbsent) {
         EXPECT_EQ(w.customerFields.front(), sjis::lit("氏名"));
         EXPECT_TRUE(w.request.optionalFields);
         EXPECT_TRUE(w.titles.empty());
+        EXPECT_TRUE(w.feesOverExpenseNames);
     }
     put(files::Request, "True\r\nFalse\r\n20\r\nFalse\r\n\r\n0\r\n");
     put(files::TransLen, "12\r\n");
@@ -79,6 +80,7 @@ TEST(Workshop, ReadsTheFilesOfTheMainWindowAndKeepsDefaultsForTheAbsent) {
     put(files::Class, sjis::lit("軽\r\n小型\r\n普通\r\n"));
     put(files::Title, sjis::lit("請求書\r\n見積書\r\n"));
     put(files::Charge, sjis::lit("佐藤\r\n"));
+    put(files::ExpSet, "true\r\n"); // only exactly "True" is on
     Workshop w;
     w.readAtStart(dir.path(), prompts);
     w.readPickLists(dir.path(), prompts);
@@ -93,6 +95,7 @@ TEST(Workshop, ReadsTheFilesOfTheMainWindowAndKeepsDefaultsForTheAbsent) {
     EXPECT_EQ(w.classes.size(), 3u);
     EXPECT_EQ(w.titles.size(), 2u);
     EXPECT_EQ(w.staff, std::vector<sjis::Bytes>{sjis::lit("佐藤")});
+    EXPECT_FALSE(w.feesOverExpenseNames);
     EXPECT_TRUE(prompts.errors.empty());
 }
 

@@ -6,6 +6,7 @@
 #include "input/PostalImport.h"
 #include "listing/MonthTabs.h"
 #include "statement/Calculation.h"
+#include "statement/InspectionFees.h"
 #include "statement/StatementList.h"
 #include "statement/StatementRecord.h"
 #include "store/Database.h"
@@ -501,4 +502,33 @@ TEST(SampleData, DemoStatementsFillTheLastFewMonths) {
     EXPECT_EQ(list.integer("項番"), 20261211);
     EXPECT_EQ(list.integer("請求額"), 0);
     EXPECT_TRUE(list.text("作業内容1").empty());
+}
+
+TEST(SampleData, EveryLedgerVehicleGetsItsFees) {
+    TempDir dir;
+    auto db = store::Database::open(dir / "zedaviz.sqlite3");
+    sample::makeExpenseNames(*db);
+    sample::makeInspectionLedger(*db);
+    store::Table ledger(*db, "INDATA"), fees(*db, "Expense"), weights(*db, "WeightTax"),
+        expenses(*db, "ReExpense"), statement(*db, "Request");
+    EXPECT_GE(ledger.recordCount(), 18);
+    std::set<std::string> kinds;
+    const std::vector<sjis::Bytes> classes{sjis::lit("軽自動車"), sjis::lit("普通自動車")};
+    for (ledger.first(); !ledger.eof(); ledger.next()) {
+        const std::string owner = *sjis::toUtf8(ledger.text("使用者"));
+        const statement::FeePlan plan =
+            statement::planInspectionFees(statement, ledger, fees, weights, expenses, classes, {});
+        EXPECT_TRUE(plan.outcome.computed) << owner;
+        EXPECT_FALSE(plan.outcome.beyondTable) << owner;
+        for (const auto& w : plan.writes) {
+            if (w.field == "自賠責" || w.field == "重量税" || w.field == "印紙代") {
+                EXPECT_GT(std::get<int32_t>(w.value), 0) << owner << " " << w.field;
+            }
+        }
+        kinds.insert(*sjis::toUtf8(ledger.text("自動車の種別") + ledger.text("用途") +
+                                   ledger.text("自家用事業用の別")));
+    }
+    for (const char* k : {"軽自動車乗用自家用", "軽自動車乗用事業用", "小型乗用自家用",
+                          "普通乗用自家用", "普通乗用事業用", "普通貨物自家用", "大型乗合事業用"})
+        EXPECT_TRUE(kinds.count(k)) << k;
 }
