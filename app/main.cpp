@@ -11,8 +11,32 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
+#include <QTimer>
 
 #include <filesystem>
+
+namespace {
+
+// For the benchmark (TORVANE_EXIT_WHEN_PAINTED set): the run ends as soon as the main
+// window has been painted once, so that the time from start to a usable window can be
+// taken from outside.
+class ExitWhenPainted : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !done_) {
+            done_ = true;
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool done_ = false;
+};
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     // One run per machine: a second start ends at once, silently.
@@ -50,6 +74,8 @@ int main(int argc, char* argv[]) {
 
     torvane::TRequestDataForm form(dataDir, *db, prompts);
     prompts.setParent(&form);
+    if (qEnvironmentVariableIsSet("TORVANE_EXIT_WHEN_PAINTED"))
+        form.installEventFilter(new ExitWhenPainted(&form));
     form.show();
     return app.exec();
 }

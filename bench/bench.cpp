@@ -52,7 +52,10 @@
 #include <QStringList>
 #include <sqlite3.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -312,6 +315,39 @@ bool measurePostal(const std::filesystem::path& dir, int runs, PostalFigures& ou
     }
     out.dialog = median(opens);
     return true;
+}
+
+// The program itself started in the data directory, from the start of its process to its
+// main window painted once (TORVANE_EXIT_WHEN_PAINTED ends it there): what a clerk waits.
+// Its lock and settings store are the scratch folder's. Negative when it did not end well.
+double measureStartup(const std::filesystem::path& dir, int runs) {
+    std::vector<double> times;
+    for (int k = 0; k < runs; ++k) {
+        const auto start = Clock::now();
+        const pid_t child = fork();
+        if (child == 0) {
+            if (chdir(dir.c_str()) != 0)
+                _exit(126);
+            setenv("TORVANE_EXIT_WHEN_PAINTED", "1", 1);
+            setenv("TMPDIR", dir.c_str(), 1);
+            setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+            if (!getenv("QT_QPA_PLATFORM"))
+                setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, 1);
+            dup2(null, 2);
+            execl(TORVANE_PROGRAM, TORVANE_PROGRAM, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            std::fprintf(stderr, "the program's start ended with status %d\n", status);
+            return -1;
+        }
+        times.push_back(msSince(start));
+    }
+    return median(times);
 }
 
 struct ListFigures {
@@ -984,6 +1020,7 @@ int main(int argc, char** argv) {
             measureOnce(file, f, run == 0);
 
         const ListFigures listFigures = measureList(file, o.runs);
+        const double startup = measureStartup(dir.path(), o.runs);
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         // The windows want an application; their positions go to the scratch folder.
@@ -1012,6 +1049,7 @@ int main(int argc, char** argv) {
         std::printf("post one edit: %.2f ms\n", median(f.post));
         std::printf("read all fields of one statement: %.3f ms\n", median(f.read));
         std::printf("peak memory: %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024);
+        std::printf("start to main window painted: %.0f ms\n", startup);
         std::printf("month tabs rebuild: %.1f ms\n", listFigures.tabs);
         std::printf("month tab change: %.1f ms\n", listFigures.tabChange);
         std::printf("save with month tabs rebuild: %.2f ms\n", listFigures.save);
