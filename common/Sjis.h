@@ -35,6 +35,9 @@ constexpr bool isLeadByte(unsigned char c) noexcept {
 
 // CP932 to UTF-8; empty optional when the bytes are not valid CP932.
 std::optional<std::string> toUtf8(std::string_view cp932);
+// Well-formed UTF-8: lead and continuation bytes in their places, no overlong forms, no
+// surrogates, nothing above U+10FFFF.
+bool isUtf8(std::string_view text);
 
 // UTF-8 to CP932 (a character with a variation selector as written by toUtf8 becomes the
 // code it was read from). Characters CP932 lacks become "?"; `lossless` (when given) tells

@@ -103,6 +103,10 @@ public:
     // Posts when modified, else cancels: what every move does first.
     void checkBrowseMode();
 
+    // The value a text (CP932) gives in a field, as a post would store it; a text the
+    // field cannot take throws with the data layer's message.
+    Value parseForField(int field, std::string_view cp932) const;
+
     // ---- bulk work
     // Replaces every record with `records`, in one transaction: each gives the texts of
     // `fields` in that order (a scratch table filled whole). A pending edit is dropped.
@@ -213,7 +217,6 @@ private:
                      const std::function<bool(int, std::vector<Cell>&)>& visit) const;
     std::string orderBy(bool reverse = false) const;
     const OrderDef& order() const;
-    Value parseForField(int field, std::string_view cp932) const;
     void notifyRecord();
     void notifyField(int field);
     void notifyState();
