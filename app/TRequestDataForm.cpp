@@ -1,6 +1,7 @@
 #include "app/TRequestDataForm.h"
 
 #include "app/Keyboard.h"
+#include "app/ListMaintenance.h"
 #include "app/MainDialogs.h"
 #include "app/MainMenus.h"
 #include "app/MainToolBar.h"
@@ -220,6 +221,15 @@ TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::D
     setUpProfitAndPassword();
     setUpWordsAndColours();
     setUpListCommands();
+    listMaintenance_ =
+        new ListMaintenance(this, dataDir_, db_, *master_, *itemNames_, workshop_, prompts_,
+                            {[this](settings::PickList list) { showPickList(list); },
+                             [this] {
+                                 setUpExpenseRows();
+                                 // The free rows are made anew: they get the names of ReExp.INI
+                                 // again.
+                                 showPickList(settings::PickList::ExpenseNames);
+                             }});
     connect(dialogs_->digitLength, &TInDTLenForm::saved, itemNames_,
             &statement_ui::ItemNameLists::schedule);
     QAction* printSet = action("PrintSetItem");
@@ -238,6 +248,7 @@ TRequestDataForm::~TRequestDataForm() {
     // The boxes and the link read the statement table: they go before it does.
     delete tabHost_;
     delete link_;
+    delete listMaintenance_;
 }
 
 std::optional<SettingsLines> TRequestDataForm::readSettings(const char* file) const {
@@ -341,6 +352,13 @@ void TRequestDataForm::readListSettings() {
     selectCombo_->addItems(sjis::toQStringList(workshop_.customerFields));
     selectCombo_->setEditText(q(workshop_.request.selectField));
     itemArea_->classGroup()->setItems(sjis::toQStringList(workshop_.classes));
+}
+
+void TRequestDataForm::showPickList(settings::PickList list) {
+    if (list == settings::PickList::Classes)
+        itemArea_->classGroup()->setItems(sjis::toQStringList(workshop_.classes));
+    else
+        page_->fillPickLists(workshop_.titles, workshop_.staff, workshop_.expenseNames);
 }
 
 void TRequestDataForm::readPassword() {

@@ -49,7 +49,8 @@ class RestoreCommand;
 } // namespace torvane::data_ui
 namespace torvane {
 class TColorDlg;
-}
+class ListMaintenance;
+} // namespace torvane
 namespace torvane::profit_ui {
 class ProfitCommand;
 }
@@ -140,6 +141,8 @@ public:
     QString hint() const;
     int expenseAmountBoxCount() const;
     int expenseFreeRowCount() const;
+    // 「ﾘｽﾄ修正」's dialogs.
+    ListMaintenance* listMaintenance() const { return listMaintenance_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -155,6 +158,9 @@ private:
     void readListSettings();
     void readPassword();
     void setUpExpenseRows();
+    // The pick lists in force shown in their controls (the class buttons, one column per
+    // class, or the drop-downs of the titles, the staff and the free expense rows).
+    void showPickList(settings::PickList list);
 
     // building the window
     void buildMenus();
@@ -255,6 +261,7 @@ private:
     data_ui::RestoreCommand* restore_ = nullptr;
     profit_ui::ProfitCommand* profit_ = nullptr;
     TColorDlg* colorDlg_ = nullptr;
+    ListMaintenance* listMaintenance_ = nullptr;
     QColor titleColour_; // of the caption panels
     QFrame* borderLine_ = nullptr;
     TRestorePos* restorePos_ = nullptr;

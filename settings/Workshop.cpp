@@ -5,6 +5,8 @@
 #include "input/Cp932Search.h"
 #include "store/Table.h"
 
+#include <utility>
+
 namespace torvane {
 
 bool Workshop::commentIsReception() const {
@@ -135,6 +137,26 @@ void Workshop::readAtStart(const std::filesystem::path& dir, Prompts& prompts) {
         customerFields = l->list();
     if (auto l = read(files::Class))
         classes = l->list();
+    if (auto l = read(files::ExpSet))
+        spreadOverExpenses = settings::flag(l->line(1));
+}
+
+std::vector<sjis::Bytes>& Workshop::pickList(settings::PickList list) {
+    return const_cast<std::vector<sjis::Bytes>&>(std::as_const(*this).pickList(list));
+}
+
+const std::vector<sjis::Bytes>& Workshop::pickList(settings::PickList list) const {
+    switch (list) {
+    case settings::PickList::Titles:
+        return titles;
+    case settings::PickList::Staff:
+        return staff;
+    case settings::PickList::Classes:
+        return classes;
+    case settings::PickList::ExpenseNames:
+        break;
+    }
+    return expenseNames;
 }
 
 void Workshop::readCompanyLines(const std::filesystem::path& dir, Prompts& prompts) {

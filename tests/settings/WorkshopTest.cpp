@@ -96,6 +96,25 @@ TEST(Workshop, ReadsTheFilesOfTheMainWindowAndKeepsDefaultsForTheAbsent) {
     EXPECT_TRUE(prompts.errors.empty());
 }
 
+TEST(Workshop, TheExpenseOptionIsOnWithoutItsFileAndOnlyForExactlyTrue) {
+    struct Case {
+        std::optional<std::string> file;
+        bool on;
+    } cases[] = {
+        {std::nullopt, true}, {"True\r\n", true},   {"True", true}, {"true\r\n", false},
+        {"TRUE\r\n", false},  {"False\r\n", false}, {"", false},    {"True \r\n", false},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        if (c.file)
+            std::ofstream(dir / files::ExpSet, std::ios::binary) << *c.file;
+        ScriptedPrompts prompts;
+        Workshop w;
+        w.readAtStart(dir.path(), prompts);
+        EXPECT_EQ(w.spreadOverExpenses, c.on) << c.file.value_or("(no file)");
+    }
+}
+
 TEST(Workshop, TheExpenseNamesTitleTheBoxesAndFixTheReservedSlots) {
     Workshop w;
     // No names: the renamed caption or 諸費用, no boxes, no reserved slot.

@@ -1,0 +1,67 @@
+#include "settings/ui/TFListForm.h"
+
+#include "common/FileError.h"
+#include "common/SettingsCatalogue.h"
+#include "common/ui/DataControls.h"
+#include "settings/ItemImport.h"
+#include "store/StoreError.h"
+#include "store/Table.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace torvane {
+
+TFListForm::TFListForm(const std::filesystem::path& dataDirectory, store::Table& itemMaster,
+                       Prompts& prompts, QWidget* parent)
+    : ListGridForm(&itemMaster, nullptr, dataDirectory / files::ItemLen, prompts, parent)
+    , dataDirectory_(dataDirectory) {
+    setObjectName("FListForm");
+    setWindowTitle(QStringLiteral("作業リストの修正"));
+    import_ = new QPushButton(QStringLiteral("CSV読込"), this);
+    import_->setObjectName("importButton");
+    import_->setToolTip(QStringLiteral("CSVファイルから作業・部品を読み込みます"));
+    import_->setAutoDefault(false);
+    topRight()->addWidget(import_);
+    connect(import_, &QPushButton::clicked, this, &TFListForm::importFile);
+}
+
+void TFListForm::showEvent(QShowEvent* event) {
+    // The whole master in its own order, whatever the name dialog left on the cursor.
+    ui::guarded([&] {
+        table().checkBrowseMode();
+        table().setIndexName("");
+        table().applyFilter({}, false);
+    });
+    ListGridForm::showEvent(event);
+}
+
+std::filesystem::path TFListForm::askFile() {
+    // Qt's own dialog, as the other file questions of the program.
+    const QString file = QFileDialog::getOpenFileName(
+        this, QStringLiteral("ＣＳＶファイル"), QString::fromStdString(dataDirectory_.string()),
+        QStringLiteral("CSVﾌｧｲﾙ(*.CSV);;すべて　(*.*)"), nullptr, QFileDialog::DontUseNativeDialog);
+    return file.isEmpty() ? std::filesystem::path() : std::filesystem::path(file.toStdString());
+}
+
+void TFListForm::importFile() {
+    const std::filesystem::path file = chooseFile ? chooseFile() : askFile();
+    if (file.empty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::string failure;
+    try {
+        settings::importItems(table(), file);
+    } catch (const FileError& e) {
+        failure = e.what();
+    } catch (const store::StoreError& e) {
+        failure = e.what();
+    }
+    QApplication::restoreOverrideCursor();
+    if (!failure.empty())
+        prompts().error(failure);
+}
+
+} // namespace torvane
