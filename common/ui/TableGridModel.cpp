@@ -4,6 +4,11 @@
 #include "common/Sjis.h"
 #include "common/ui/DataControls.h"
 
+#include <QHeaderView>
+#include <QTableView>
+
+#include <numeric>
+
 namespace torvane::ui {
 namespace {
 constexpr size_t CacheRows = 512;
@@ -129,6 +134,26 @@ void TableGridModel::currentFieldChanged() {
         return;
     cache_.erase(r);
     emit dataChanged(index(r, 0), index(r, columnCount() - 1));
+}
+
+std::vector<int> TableGridModel::everyField(const store::Table& table) {
+    std::vector<int> fields(static_cast<size_t>(table.fieldCount()));
+    std::iota(fields.begin(), fields.end(), 0);
+    return fields;
+}
+
+QTableView* editableGrid(TableGridModel& model, QWidget* parent) {
+    model.setEditable(true);
+    auto* grid = new QTableView(parent);
+    grid->setObjectName("DBGrid1");
+    grid->setModel(&model);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+    grid->setWordWrap(false);
+    return grid;
 }
 
 } // namespace torvane::ui

@@ -11,6 +11,9 @@
 
 #include <QAbstractTableModel>
 
+class QTableView;
+class QWidget;
+
 #include <list>
 #include <unordered_map>
 #include <vector>
@@ -20,6 +23,9 @@ namespace torvane::ui {
 class TableGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // Every field of the table, in table order.
+    static std::vector<int> everyField(const store::Table& table);
+
     // `fields` are field indexes of the link's table, in the order shown.
     TableGridModel(DataLink& link, std::vector<int> fields, bool idColumn,
                    QObject* parent = nullptr);
@@ -52,5 +58,9 @@ private:
     mutable std::unordered_map<int, std::vector<store::Value>> cache_;
     mutable std::list<int> order_;
 };
+
+// A grid that edits the model's table in place ("DBGrid1"): one cell at a time, typing or
+// F2 or a double click opens a cell, rows of one text line.
+QTableView* editableGrid(TableGridModel& model, QWidget* parent);
 
 } // namespace torvane::ui

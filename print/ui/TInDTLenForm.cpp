@@ -12,8 +12,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <numeric>
-
 namespace torvane {
 
 TInDTLenForm::TInDTLenForm(store::Database& db, QWidget* parent)
@@ -24,20 +22,10 @@ TInDTLenForm::TInDTLenForm(store::Database& db, QWidget* parent)
     setWindowTitle(QStringLiteral("印刷桁数設定"));
     resize(640, 300);
 
-    std::vector<int> fields(static_cast<size_t>(lengths_->fieldCount()));
-    std::iota(fields.begin(), fields.end(), 0);
-    model_ = std::make_unique<ui::TableGridModel>(*link_, std::move(fields), false);
-    model_->setEditable(true);
-    grid_ = new QTableView(this);
-    grid_->setObjectName("DBGrid1");
-    grid_->setModel(model_.get());
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                           QAbstractItemView::AnyKeyPressed);
-    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    model_ = std::make_unique<ui::TableGridModel>(*link_, ui::TableGridModel::everyField(*lengths_),
+                                                  false);
+    grid_ = ui::editableGrid(*model_, this);
     grid_->horizontalHeader()->setDefaultSectionSize(72);
-    grid_->setWordWrap(false);
 
     buttons_ = new print_ui::ButtonRow(this);
     auto* layout = new QVBoxLayout(this);

@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <numeric>
 
 namespace torvane {
 namespace {
@@ -47,19 +46,9 @@ ListGridForm::ListGridForm(store::Table* shared, std::unique_ptr<store::Table> o
     topRight_ = new QHBoxLayout;
     bar->addLayout(topRight_);
 
-    std::vector<int> fields(static_cast<size_t>(table_.fieldCount()));
-    std::iota(fields.begin(), fields.end(), 0);
-    model_ = std::make_unique<ui::TableGridModel>(*link_, std::move(fields), false);
-    model_->setEditable(true);
-    grid_ = new QTableView(this);
-    grid_->setObjectName("DBGrid1");
-    grid_->setModel(model_.get());
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                           QAbstractItemView::AnyKeyPressed);
-    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    grid_->setWordWrap(false);
+    model_ =
+        std::make_unique<ui::TableGridModel>(*link_, ui::TableGridModel::everyField(table_), false);
+    grid_ = ui::editableGrid(*model_, this);
 
     bottom_ = new QWidget(this);
     bottom_->setFixedHeight(PanelHeight);

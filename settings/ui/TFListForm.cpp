@@ -3,12 +3,12 @@
 #include "common/FileError.h"
 #include "common/SettingsCatalogue.h"
 #include "common/ui/DataControls.h"
+#include "common/ui/InputBox.h"
 #include "settings/ItemImport.h"
 #include "store/StoreError.h"
 #include "store/Table.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -38,16 +38,9 @@ void TFListForm::showEvent(QShowEvent* event) {
     ListGridForm::showEvent(event);
 }
 
-std::filesystem::path TFListForm::askFile() {
-    // Qt's own dialog, as the other file questions of the program.
-    const QString file = QFileDialog::getOpenFileName(
-        this, QStringLiteral("ＣＳＶファイル"), QString::fromStdString(dataDirectory_.string()),
-        QStringLiteral("CSVﾌｧｲﾙ(*.CSV);;すべて　(*.*)"), nullptr, QFileDialog::DontUseNativeDialog);
-    return file.isEmpty() ? std::filesystem::path() : std::filesystem::path(file.toStdString());
-}
-
 void TFListForm::importFile() {
-    const std::filesystem::path file = chooseFile ? chooseFile() : askFile();
+    const std::filesystem::path file =
+        chooseFile ? chooseFile() : ui::askCsvFile(this, dataDirectory_);
     if (file.empty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);

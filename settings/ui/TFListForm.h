@@ -29,8 +29,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    std::filesystem::path askFile();
-
     std::filesystem::path dataDirectory_;
     QPushButton* import_ = nullptr;
 };
