@@ -78,6 +78,7 @@ private slots:
     void columnWidthsFromAndToTheirFile();
     void expensesReducedToOneRemoveTheAreasAtOnce();
     void expenseOptionFollowsItsFile();
+    void bothGridsKeepTheirPlaceUnderFList();
 
 private:
     TempDir settingsDir_;
@@ -360,6 +361,30 @@ void ListEditingTest::expenseOptionFollowsItsFile() {
     QVERIFY(f.form->workshop().spreadOverExpenses);
     QCOMPARE(slurp(f.dir / files::ExpSet), std::string("True\r\n"));
     QVERIFY(!std::filesystem::exists(f.dir / files::ExpLen)); // not OK: no widths
+}
+
+void ListEditingTest::bothGridsKeepTheirPlaceUnderFList() {
+    {
+        QSettings store("Torvane", "Torvane");
+        store.clear();
+    }
+    {
+        Fixture f;
+        f.start();
+        ModalAnswerer answer([&](QDialog* d) {
+            d->resize(700, 450);
+            clickAt(qobject_cast<ListGridForm*>(d)->okButton());
+        });
+        f.trigger("ExpenseListItem");
+    } // the window goes, and its dialogs with it
+    QSettings store("Torvane", "Torvane");
+    QCOMPARE(store.value("FList Width").toInt(), 700);
+    QCOMPARE(store.value("FList Height").toInt(), 450);
+    QVERIFY(store.contains("FList PosX"));
+    QVERIFY(store.contains("FList PosY"));
+    Fixture f;
+    f.start();
+    QCOMPARE(f.form->listMaintenance()->items()->size(), QSize(700, 450));
 }
 
 QTEST_MAIN(ListEditingTest)
