@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include <memory>
 #include <numeric>
 
 namespace torvane::ui {
@@ -154,6 +155,28 @@ QTableView* editableGrid(TableGridModel& model, QWidget* parent) {
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     grid->setWordWrap(false);
     return grid;
+}
+
+std::function<void()> followCurrentRecord(QTableView& grid, TableGridModel& model, DataLink& link) {
+    auto syncing = std::make_shared<bool>(false);
+    auto show = [&grid, &model, &link, syncing] {
+        const int row = link.table().recNo() - 1;
+        if (row < 0)
+            return;
+        *syncing = true;
+        const int column = grid.currentIndex().isValid() ? grid.currentIndex().column() : 0;
+        grid.setCurrentIndex(model.index(row, column));
+        *syncing = false;
+    };
+    // Both connections go with the grid.
+    QObject::connect(grid.selectionModel(), &QItemSelectionModel::currentRowChanged, &grid,
+                     [&link, syncing](const QModelIndex& current) {
+                         if (!*syncing && current.isValid() &&
+                             current.row() != link.table().recNo() - 1)
+                             guarded([&] { link.table().setRecNo(current.row() + 1); });
+                     });
+    QObject::connect(&link, &DataLink::recordChanged, &grid, show);
+    return show;
 }
 
 } // namespace torvane::ui

@@ -14,6 +14,7 @@
 class QTableView;
 class QWidget;
 
+#include <functional>
 #include <list>
 #include <unordered_map>
 #include <vector>
@@ -62,5 +63,11 @@ private:
 // A grid that edits the model's table in place ("DBGrid1"): one cell at a time, typing or
 // F2 or a double click opens a cell, rows of one text line.
 QTableView* editableGrid(TableGridModel& model, QWidget* parent);
+
+// Keeps a grid on its table's current record: choosing another row makes that record
+// current (a pending edit is saved first, as every move does), and every move of the
+// table shows its row, in the column the grid is in. The function returned shows the
+// current record's row now (a window about to show); the grid must be there.
+std::function<void()> followCurrentRecord(QTableView& grid, TableGridModel& model, DataLink& link);
 
 } // namespace torvane::ui

@@ -38,12 +38,7 @@ TInDTLenForm::TInDTLenForm(store::Database& db, QWidget* parent)
     connect(buttons_->cancel(), &QPushButton::clicked, this, &QDialog::reject);
     connect(this, &QDialog::rejected, this, &TInDTLenForm::discard);
     // Leaving a row saves it: the table saves a pending edit whenever it moves.
-    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (!syncing_ && current.isValid())
-                    ui::guarded([&] { lengths_->setRecNo(current.row() + 1); });
-            });
-    connect(link_.get(), &ui::DataLink::recordChanged, this, &TInDTLenForm::showCurrentRow);
+    showCurrentRow_ = ui::followCurrentRecord(*grid_, *model_, *link_);
     lengths_->afterPost = [this](store::Table&) { emit saved(); };
 
     position_ = new TRestorePos(this);
@@ -61,20 +56,8 @@ TInDTLenForm::~TInDTLenForm() {
 
 void TInDTLenForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    showCurrentRow();
+    showCurrentRow_();
     grid_->setFocus();
-}
-
-void TInDTLenForm::showCurrentRow() {
-    if (!grid_)
-        return;
-    const int row = lengths_->recNo() - 1;
-    if (row < 0)
-        return;
-    syncing_ = true;
-    const int column = grid_->currentIndex().isValid() ? grid_->currentIndex().column() : 0;
-    grid_->setCurrentIndex(model_->index(row, column));
-    syncing_ = false;
 }
 
 void TInDTLenForm::confirm() {

@@ -66,12 +66,7 @@ ListGridForm::ListGridForm(store::Table* shared, std::unique_ptr<store::Table> o
 
     connect(ok_, &QPushButton::clicked, this, &ListGridForm::confirm);
     // Leaving a row saves it: the table saves a pending edit whenever it moves.
-    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (!syncing_ && current.isValid() && current.row() != table_.recNo() - 1)
-                    ui::guarded([&] { table_.setRecNo(current.row() + 1); });
-            });
-    connect(link_.get(), &ui::DataLink::recordChanged, this, &ListGridForm::showCurrentRow);
+    showCurrentRow_ = ui::followCurrentRecord(*grid_, *model_, *link_);
 
     applyWidths();
     position_ = new TRestorePos(this);
@@ -159,7 +154,7 @@ void ListGridForm::insertRecord() {
 
 void ListGridForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    showCurrentRow();
+    showCurrentRow_();
     grid_->setFocus();
 }
 
@@ -170,18 +165,6 @@ void ListGridForm::resizeEvent(QResizeEvent* event) {
 
 void ListGridForm::placeOk() {
     ok_->move(width() / 2 - ButtonHalfWidth, (PanelHeight - ok_->height()) / 2);
-}
-
-void ListGridForm::showCurrentRow() {
-    if (!grid_)
-        return;
-    const int row = table_.recNo() - 1;
-    if (row < 0)
-        return;
-    syncing_ = true;
-    const int column = grid_->currentIndex().isValid() ? grid_->currentIndex().column() : 0;
-    grid_->setCurrentIndex(model_->index(row, column));
-    syncing_ = false;
 }
 
 void ListGridForm::confirm() {

@@ -12,6 +12,7 @@
 #include <QDialog>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 class QHBoxLayout;
@@ -62,7 +63,6 @@ private:
     void confirm();
     void removeCurrent();
     void insertRecord();
-    void showCurrentRow();
     void applyWidths();
     void saveWidths();
     void placeOk();
@@ -79,7 +79,7 @@ private:
     QWidget* bottom_ = nullptr;
     QPushButton* ok_ = nullptr;
     TRestorePos* position_ = nullptr;
-    bool syncing_ = false;
+    std::function<void()> showCurrentRow_;
 };
 
 } // namespace torvane
