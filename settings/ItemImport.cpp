@@ -101,7 +101,9 @@ ItemImportCount importItems(store::Table& master, const std::filesystem::path& c
             master.post();
             ++count.stored;
         }
-        tx.commit();
+        count.replaced = count.stored > 0 || count.skipped == 0;
+        if (count.replaced)
+            tx.commit();
     } catch (...) {
         // Rolled back: the cursor shows the table as it was.
         if (master.editing())

@@ -28,13 +28,16 @@ inline constexpr size_t MaxItemLineBytes = 64 * 1024;
 
 struct ItemImportCount {
     int stored = 0;
-    int skipped = 0; // refused lines; header lines are not counted
+    int skipped = 0;      // refused lines; header lines are not counted
+    bool replaced = true; // false: every line was refused, the master is as it was
 };
 
 // Replaces every record of the item master (the cursor's table, ReqItem) by the file's
 // items, in one transaction: a file that cannot be read (FileError) or a database failure
-// (StoreError) leaves the table as it was. A pending edit of the cursor is dropped. The
-// cursor's list is read again and its first record is current.
+// (StoreError) leaves the table as it was. So does a file whose every item line is
+// refused (a file of another kind): nothing would be left of the master. A pending edit
+// of the cursor is dropped. The cursor's list is read again and its first record is
+// current.
 ItemImportCount importItems(store::Table& master, const std::filesystem::path& csv);
 
 } // namespace torvane::settings

@@ -46,7 +46,10 @@ void TFListForm::importFile() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     std::string failure;
     try {
-        settings::importItems(table(), file);
+        if (!settings::importItems(table(), file).replaced)
+            failure = "このファイルには読み込める行がありません。\n"
+                      "作業・部品のリストは元のままです。\n" +
+                      file.string();
     } catch (const FileError& e) {
         failure = e.what();
     } catch (const store::StoreError& e) {

@@ -19,7 +19,8 @@ public:
     QPushButton* importButton() const { return import_; }
     // The import button: asks for the file (「ＣＳＶファイル」), replaces every item by the
     // file's and shows the master from its start. Cancelled: nothing changes. A file that
-    // cannot be read, or a database failure, is said and leaves the master as it was.
+    // cannot be read, one of which no line could be stored, or a database failure, is said
+    // and leaves the master as it was.
     void importFile();
     // The file question of the import; an empty path cancels. By default an open-file
     // dialog 「ＣＳＶファイル」.

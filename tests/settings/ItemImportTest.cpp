@@ -158,6 +158,18 @@ TEST_F(ItemImport, AFileThatCannotBeReadLeavesTheMasterAsItWas) {
     EXPECT_EQ(names(), std::vector<std::string>{"残る"});
 }
 
+TEST_F(ItemImport, AFileOfWhichNoLineFitsLeavesTheMasterAsItWas) {
+    addItem("残る");
+    // The inspection ledger's export, say: text where the numbers go.
+    const auto count = import({"山田太郎,やまだたろう,品川500あ1234,令和7年3月1日"});
+    EXPECT_FALSE(count.replaced);
+    EXPECT_EQ(count.skipped, 1);
+    EXPECT_EQ(names(), std::vector<std::string>{"残る"});
+    // A file of nothing but headers is an empty master, as asked.
+    EXPECT_TRUE(import({"項目名,分類"}).replaced);
+    EXPECT_TRUE(names().empty());
+}
+
 TEST_F(ItemImport, ReplacesEveryItemAndDropsAPendingEdit) {
     addItem("古い1");
     addItem("古い2");

@@ -241,6 +241,7 @@ void ListEditingTest::itemImportThroughTheDialog() {
     put(f.dir / "ITEM.CSV",
         cp932("項目名,コード,コメント,軽,普通車\r\nオイル交換,1,,0.5,0.7\r\nワイパー,2,,,\r\n"
               "不正,abc\r\n"));
+    put(f.dir / "OTHER.CSV", cp932("山田,やまだ,品川500あ1234\r\n"));
     int rows = -1;
     ModalAnswerer answer([&](QDialog* d) {
         auto* form = qobject_cast<TFListForm*>(d);
@@ -254,11 +255,15 @@ void ListEditingTest::itemImportThroughTheDialog() {
         form->chooseFile = [&] { return f.dir / "NONE.CSV"; };
         clickAt(form->importButton()); // said, and the master as it was
         QCOMPARE(form->table().recordCount(), 2);
+        form->chooseFile = [&] { return f.dir / "OTHER.CSV"; };
+        clickAt(form->importButton()); // no line fits: said, the master as it was
+        QCOMPARE(form->table().recordCount(), 2);
         clickAt(form->okButton());
     });
     f.trigger("ItemListItem");
     QCOMPARE(rows, 2);
-    QCOMPARE(f.prompts.errors.size(), size_t(1));
+    QCOMPARE(f.prompts.errors.size(), size_t(2));
+    QVERIFY(f.prompts.errors[1].find("読み込める行がありません") != std::string::npos);
     QTRY_COMPARE(f.form->itemNames().model()->stringList().size(), 2);
     // The wiper repeats the oil change's hours.
     store::Table& master = f.form->itemMaster();
