@@ -23,6 +23,7 @@ TableGridModel::TableGridModel(DataLink& link, std::vector<int> fields, bool idC
     , idColumn_(idColumn)
     , rows_(link.table().recordCount()) {
     connect(&link_, &DataLink::recordChanged, this, &TableGridModel::listChanged);
+    connect(&link_, &DataLink::stateChanged, this, &TableGridModel::listChanged);
     connect(&link_, &DataLink::fieldChanged, this, &TableGridModel::currentFieldChanged);
 }
 
@@ -108,12 +109,25 @@ bool TableGridModel::setData(const QModelIndex& index, const QVariant& value, in
     });
 }
 
+void TableGridModel::setInsertRow(bool on) {
+    insertRow_ = on;
+    listChanged();
+}
+
+bool TableGridModel::inserting() const {
+    return insertRow_ && link_.table().state() == store::Table::State::Insert;
+}
+
+int TableGridModel::countRows() const {
+    return link_.table().recordCount() + (inserting() ? 1 : 0);
+}
+
 int TableGridModel::currentRow() const {
-    return link_.table().recNo() - 1;
+    return inserting() ? rows_ - 1 : link_.table().recNo() - 1;
 }
 
 void TableGridModel::listChanged() {
-    const int count = link_.table().recordCount();
+    const int count = countRows();
     if (count != rows_) {
         beginResetModel();
         rows_ = count;
@@ -159,8 +173,8 @@ QTableView* editableGrid(TableGridModel& model, QWidget* parent) {
 
 std::function<void()> followCurrentRecord(QTableView& grid, TableGridModel& model, DataLink& link) {
     auto syncing = std::make_shared<bool>(false);
-    auto show = [&grid, &model, &link, syncing] {
-        const int row = link.table().recNo() - 1;
+    auto show = [&grid, &model, syncing] {
+        const int row = model.currentRow();
         if (row < 0)
             return;
         *syncing = true;
@@ -170,9 +184,8 @@ std::function<void()> followCurrentRecord(QTableView& grid, TableGridModel& mode
     };
     // Both connections go with the grid.
     QObject::connect(grid.selectionModel(), &QItemSelectionModel::currentRowChanged, &grid,
-                     [&link, syncing](const QModelIndex& current) {
-                         if (!*syncing && current.isValid() &&
-                             current.row() != link.table().recNo() - 1)
+                     [&model, &link, syncing](const QModelIndex& current) {
+                         if (!*syncing && current.isValid() && current.row() != model.currentRow())
                              guarded([&] { link.table().setRecNo(current.row() + 1); });
                      });
     QObject::connect(&link, &DataLink::recordChanged, &grid, show);

@@ -39,8 +39,12 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
     void setEditable(bool on) { editable_ = on; }
+    // A record being inserted shows as a row of its own after the last one, where it can
+    // be typed into; it takes its place in the list when it is saved.
+    void setInsertRow(bool on);
 
-    // The row of the current record; -1 when there is none.
+    // The row of the current record (the insert row while inserting); -1 when there is
+    // none.
     int currentRow() const;
 
 private:
@@ -49,11 +53,14 @@ private:
     int fieldOf(int column) const;
     void listChanged();
     void currentFieldChanged();
+    int countRows() const;
+    bool inserting() const;
 
     DataLink& link_;
     std::vector<int> fields_;
     bool idColumn_;
     bool editable_ = false;
+    bool insertRow_ = false;
     int rows_ = 0;
     // A small cache of rows read, dropped whenever the list changes.
     mutable std::unordered_map<int, std::vector<store::Value>> cache_;

@@ -48,6 +48,7 @@ ListGridForm::ListGridForm(store::Table* shared, std::unique_ptr<store::Table> o
 
     model_ =
         std::make_unique<ui::TableGridModel>(*link_, ui::TableGridModel::everyField(table_), false);
+    model_->setInsertRow(true);
     grid_ = ui::editableGrid(*model_, this);
 
     bottom_ = new QWidget(this);
@@ -142,14 +143,11 @@ void ListGridForm::removeCurrent() {
     table_.remove();
 }
 
-// A new empty record at the end of the list, current, so that its cells can be typed into.
+// A new record in the insert row after the last one; saved when the grid leaves it (or
+// by 登録), dropped by キャンセル or when left without a value typed.
 void ListGridForm::insertRecord() {
-    table_.checkBrowseMode();
     table_.append();
-    // A record that is not saved has no row in the grid; an empty one is saved at once.
-    table_.setNull(table_.field(0).name);
-    table_.post();
-    table_.last();
+    grid_->setFocus();
 }
 
 void ListGridForm::showEvent(QShowEvent* event) {

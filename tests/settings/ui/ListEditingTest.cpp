@@ -215,8 +215,10 @@ void ListEditingTest::itemMasterRebuildsTheNamesAfterClosing() {
         auto* form = qobject_cast<TFListForm*>(d);
         QCOMPARE(form->windowTitle(), q("作業リストの修正"));
         clickAt(form->navButton("NavInsert"));
-        QCOMPARE(form->table().recordCount(), 1);
         QTableView* grid = form->grid();
+        QCOMPARE(form->table().recordCount(), 0);
+        QCOMPARE(grid->model()->rowCount(), 1); // the insert row
+        QCOMPARE(grid->currentIndex().row(), 0);
         grid->setFocus();
         grid->setCurrentIndex(grid->model()->index(0, 0));
         QTest::keyClick(grid, Qt::Key_F2);
@@ -332,9 +334,14 @@ void ListEditingTest::expensesReducedToOneRemoveTheAreasAtOnce() {
     {
         ModalAnswerer answer([&](QDialog* d) {
             auto* form = qobject_cast<TCFListForm*>(d);
+            // Inserted and cancelled: nothing added.
+            clickAt(form->navButton("NavInsert"));
+            QCOMPARE(form->grid()->model()->rowCount(), 2);
+            clickAt(form->navButton("NavCancel"));
+            QCOMPARE(form->grid()->model()->rowCount(), 1);
             for (int i = 0; i < 4; ++i) {
                 clickAt(form->navButton("NavInsert"));
-                form->table().edit();
+                QCOMPARE(form->grid()->currentIndex().row(), i + 1);
                 form->table().setText("項目名", cp932("追加"));
             }
             clickAt(form->okButton());
