@@ -230,11 +230,22 @@ void ListEditingTest::itemMasterRebuildsTheNamesAfterClosing() {
         QCOMPARE(form->table().text("項目名"), cp932("オイル交換"));
         QTest::qWait(30); // a rebuild would have run by now
         whileOpen = f.form->itemNames().model()->stringList();
+
+        // A second one, saved by clicking another row.
+        clickAt(form->navButton("NavInsert"));
+        QCOMPARE(grid->currentIndex().row(), 1);
+        QTest::keyClick(grid, Qt::Key_F2);
+        commit(QApplication::focusWidget(), q("ワイパー"));
+        const QRect first = grid->visualRect(grid->model()->index(0, 0));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, first.center());
+        QCOMPARE(form->table().recordCount(), 2);
+        QCOMPARE(form->table().recNo(), 1);
         clickAt(form->okButton());
     });
     f.trigger("ItemListItem");
     QVERIFY(whileOpen.isEmpty());
-    QTRY_COMPARE(f.form->itemNames().model()->stringList(), QStringList{q("オイル交換")});
+    QTRY_COMPARE(f.form->itemNames().model()->stringList().size(), 2);
+    QVERIFY(f.form->itemNames().model()->stringList().contains(q("ワイパー")));
 }
 
 void ListEditingTest::itemImportThroughTheDialog() {
