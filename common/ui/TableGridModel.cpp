@@ -23,7 +23,11 @@ TableGridModel::TableGridModel(DataLink& link, std::vector<int> fields, bool idC
     , idColumn_(idColumn)
     , rows_(link.table().recordCount()) {
     connect(&link_, &DataLink::recordChanged, this, &TableGridModel::listChanged);
-    connect(&link_, &DataLink::stateChanged, this, &TableGridModel::listChanged);
+    // Only the insert row comes and goes with the table's state.
+    connect(&link_, &DataLink::stateChanged, this, [this] {
+        if (insertRow_)
+            listChanged();
+    });
     connect(&link_, &DataLink::fieldChanged, this, &TableGridModel::currentFieldChanged);
 }
 
