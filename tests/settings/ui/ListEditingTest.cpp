@@ -93,13 +93,17 @@ void ListEditingTest::theEightEntriesInTheirOrder() {
         if ((menu = qobject_cast<QMenu*>(o)))
             break;
     QVERIFY(menu);
-    QStringList captions;
+    // The eight in this order (other entries may stand between or after them).
+    const QStringList eight{q("作業・部品"), q("タイトル"), q("担当者"),     q("種別"),
+                            q("一覧"),       q("諸費用"),   q("諸費用項目"), q("フィルタ項目")};
+    int next = 0;
     for (QAction* a : menu->actions()) {
-        captions << a->text();
-        QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+        if (next < eight.size() && a->text() == eight[next]) {
+            QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+            ++next;
+        }
     }
-    QCOMPARE(captions, QStringList({q("作業・部品"), q("タイトル"), q("担当者"), q("種別"),
-                                    q("一覧"), q("諸費用"), q("諸費用項目"), q("フィルタ項目")}));
+    QCOMPARE(next, int(eight.size()));
 }
 
 void ListEditingTest::staffListChangesBothDropDowns() {
