@@ -54,10 +54,17 @@ MainMenus buildMainMenus(QMenuBar& bar) {
     m.reception = add(rename, "ReceptionItem", "受付番号", {}, true);
     m.reception->setCheckable(true);
     QMenu* lists = edit->addMenu(q("ﾘｽﾄ修正(&E)"));
-    for (const char* c : {"作業・部品", "タイトル", "担当者", "種別", "諸費用", "諸費用項目"})
-        add(lists, "", c);
+    add(lists, "ItemListItem", "作業・部品");
+    add(lists, "TitleListItem", "タイトル");
+    add(lists, "ChargeListItem", "担当者");
+    add(lists, "ClassListItem", "種別");
     add(lists, "DisplayItem", "一覧");
+    add(lists, "ExpenseListItem", "諸費用");
+    add(lists, "ExpListItem", "諸費用項目");
     add(lists, "FilterItem", "フィルタ項目", {}, true);
+    lists->addSeparator();
+    add(lists, "LedgerImportItem", "車検管理表の読込", {}, true);
+    add(lists, "FeeImportItem", "法定費用表の読込", {}, true);
     QMenu* checks = edit->addMenu(q("入力確認"));
     m.checkInDate = add(checks, "CheckInDateItem", "入庫日", {}, true);
     m.checkMileage = add(checks, "CheckMileageItem", "走行距離", {}, true);

@@ -1,6 +1,7 @@
 #include "app/TRequestDataForm.h"
 
 #include "app/Keyboard.h"
+#include "app/ListMaintenance.h"
 #include "app/MainDialogs.h"
 #include "app/MainMenus.h"
 #include "app/MainToolBar.h"
@@ -18,6 +19,7 @@
 #include "data/ui/BackupCommand.h"
 #include "data/ui/CleanupCommand.h"
 #include "data/ui/RestoreCommand.h"
+#include "data/ui/TableImportCommand.h"
 #include "input/Reading.h"
 #include "input/ui/TDateSDlg.h"
 #include "input/ui/TPostForm.h"
@@ -223,6 +225,15 @@ TRequestDataForm::TRequestDataForm(std::filesystem::path dataDirectory, store::D
     setUpProfitAndPassword();
     setUpWordsAndColours();
     setUpListCommands();
+    listMaintenance_ =
+        new ListMaintenance(this, dataDir_, db_, *master_, *itemNames_, workshop_, prompts_,
+                            {[this](settings::PickList list) { showPickList(list); },
+                             [this] {
+                                 setUpExpenseRows();
+                                 // The free rows are made anew: they get the names of ReExp.INI
+                                 // again.
+                                 showPickList(settings::PickList::ExpenseNames);
+                             }});
     connect(dialogs_->digitLength, &TInDTLenForm::saved, itemNames_,
             &statement_ui::ItemNameLists::schedule);
     QAction* printSet = action("PrintSetItem");
@@ -241,6 +252,7 @@ TRequestDataForm::~TRequestDataForm() {
     // The boxes and the link read the statement table: they go before it does.
     delete tabHost_;
     delete link_;
+    delete listMaintenance_;
 }
 
 std::optional<SettingsLines> TRequestDataForm::readSettings(const char* file) const {
@@ -344,6 +356,13 @@ void TRequestDataForm::readListSettings() {
     selectCombo_->addItems(sjis::toQStringList(workshop_.customerFields));
     selectCombo_->setEditText(q(workshop_.request.selectField));
     itemArea_->classGroup()->setItems(sjis::toQStringList(workshop_.classes));
+}
+
+void TRequestDataForm::showPickList(settings::PickList list) {
+    if (list == settings::PickList::Classes)
+        itemArea_->classGroup()->setItems(sjis::toQStringList(workshop_.classes));
+    else
+        page_->fillPickLists(workshop_.titles, workshop_.staff, workshop_.expenseNames);
 }
 
 void TRequestDataForm::readPassword() {
@@ -685,6 +704,11 @@ void TRequestDataForm::setUpBackupAndRestore() {
         dataDir_, *list_, prompts_,
         {[this] { return periodBackupAction_->isChecked(); }, optionalFields, period}, this);
     restore_ = new data_ui::RestoreCommand(dataDir_, *list_, prompts_, showWhole, this);
+    tableImport_ = new data_ui::TableImportCommand(db_, prompts_, this);
+    connect(action("LedgerImportItem"), &QAction::triggered, this,
+            [this] { tableImport_->run(data::LedgerImport, "車検管理表の読込"); });
+    connect(action("FeeImportItem"), &QAction::triggered, this,
+            [this] { tableImport_->run(data::FeeImport, "法定費用表の読込"); });
     auto* cleanup = new data_ui::CleanupCommand(dataDir_, *list_, prompts_,
                                                 {period, optionalFields, showWhole}, this);
     const std::pair<const char*, std::function<void()>> commands[] = {

@@ -46,10 +46,12 @@ class PrintCommands;
 namespace torvane::data_ui {
 class BackupCommand;
 class RestoreCommand;
+class TableImportCommand;
 } // namespace torvane::data_ui
 namespace torvane {
 class TCFormDlg;
 class TColorDlg;
+class ListMaintenance;
 } // namespace torvane
 namespace torvane::profit_ui {
 class ProfitCommand;
@@ -135,6 +137,7 @@ public:
     print_ui::PrintCommands* printCommands() const { return printCommands_; }
     data_ui::BackupCommand* backupCommand() const { return backup_; }
     data_ui::RestoreCommand* restoreCommand() const { return restore_; }
+    data_ui::TableImportCommand* tableImportCommand() const { return tableImport_; }
     profit_ui::ProfitCommand* profitCommand() const { return profit_; }
     QScrollArea* itemScroll() const;
     // The name box's reading handler: the reading in hiragana goes after ふりがな.
@@ -143,6 +146,8 @@ public:
     QString hint() const;
     int expenseAmountBoxCount() const;
     int expenseFreeRowCount() const;
+    // 「ﾘｽﾄ修正」's dialogs.
+    ListMaintenance* listMaintenance() const { return listMaintenance_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -158,6 +163,9 @@ private:
     void readListSettings();
     void readPassword();
     void setUpExpenseRows();
+    // The pick lists in force shown in their controls (the class buttons, one column per
+    // class, or the drop-downs of the titles, the staff and the free expense rows).
+    void showPickList(settings::PickList list);
 
     // building the window
     void buildMenus();
@@ -260,10 +268,12 @@ private:
     print_ui::PrintCommands* printCommands_ = nullptr;
     data_ui::BackupCommand* backup_ = nullptr;
     data_ui::RestoreCommand* restore_ = nullptr;
+    data_ui::TableImportCommand* tableImport_ = nullptr;
     profit_ui::ProfitCommand* profit_ = nullptr;
     TColorDlg* colorDlg_ = nullptr;
     TCFormDlg* callUp_ = nullptr; // made on the first call-up
-    QColor titleColour_;          // of the caption panels
+    ListMaintenance* listMaintenance_ = nullptr;
+    QColor titleColour_; // of the caption panels
     QFrame* borderLine_ = nullptr;
     TRestorePos* restorePos_ = nullptr;
     QObject* windowKeys_ = nullptr;

@@ -31,6 +31,7 @@
 #include "print/ui/SheetView.h"
 #include "print/ui/TCarPrintForm.h"
 #include "profit/Profit.h"
+#include "settings/ItemImport.h"
 #include "settings/Workshop.h"
 #include "statement/LedgerCallUp.h"
 #include "statement/NameEntry.h"
@@ -994,6 +995,37 @@ ListCommandFigures measureListCommands(const std::filesystem::path& file,
     return out;
 }
 
+// Importing an item master of 20,000 lines into ReqItem (「作業リストの修正」's import):
+// a file of five classes' hours and prices, every tenth line leaving fields empty.
+double measureItemImport(const std::filesystem::path& dir, int runs) {
+    const std::filesystem::path csv = dir / "ITEMS.CSV";
+    {
+        std::ofstream out(csv, std::ios::binary);
+        out << sjis::lit("項目名,コード,コメント,時間軽,時間小型,時間普通,時間大型,時間特種,"
+                         "単価軽,単価小型,単価普通,単価大型,単価特種,分類,回数,在庫\r\n");
+        for (int i = 1; i <= 20000; ++i) {
+            out << sjis::lit("作業項目") << i << ',' << i << ',' << sjis::lit("備考") << ',';
+            if (i % 10 == 0)
+                out << ",,,,,,,,,,";
+            else
+                out << "0.5,0.6,0.7,0.8,0.9,1000,1200,1500,1800,2000,";
+            out << sjis::lit("分") << (i % 7) << ",0," << (i % 50) << "\r\n";
+        }
+    }
+    const auto db = store::Database::open(dir / "items.sqlite3");
+    store::Table master(*db, "ReqItem");
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        const auto start = Clock::now();
+        const settings::ItemImportCount count = settings::importItems(master, csv);
+        times.push_back(msSince(start));
+        if (run == 0)
+            std::fprintf(stderr, "item import: %d stored, %d skipped\n", count.stored,
+                         count.skipped);
+    }
+    return median(times);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -1033,6 +1065,7 @@ int main(int argc, char** argv) {
         const bool postalMeasured = measurePostal(dir.path(), o.runs, postal);
         const NameFigures names = measureNames(dir.path(), o.runs);
         const CallUpFigures callUp = measureCallUp(dir.path(), o.runs);
+        const double itemImport = measureItemImport(dir.path(), o.runs);
         const TabStripFigures tabStrip = measureTabStrip(o.runs);
         const PrintFigures printing = measurePrint(file, o.runs);
         print::render::registerJapaneseFaces();
@@ -1059,6 +1092,7 @@ int main(int argc, char** argv) {
         std::printf("name dialog open 20000 items: %.1f ms\n", names.open);
         std::printf("call-up dialog open over 20000 vehicles: %.1f ms\n", callUp.open);
         std::printf("call-up filtered by a reading prefix: %.1f ms\n", callUp.filter);
+        std::printf("item master import 20000 lines: %.0f ms\n", itemImport);
         std::printf("item texts, 240 items, print mode: %.2f ms\n", printing.itemTexts);
         std::printf("page plan of one statement: %.2f ms\n", printing.pagePlan);
         std::printf("PDF of one statement, 240 items and form image: %.1f ms\n", pdf.single);

@@ -69,9 +69,8 @@ std::vector<bool> shownColumns(const DisplayLists& lists, int columnCount) {
     return shown;
 }
 
-std::optional<std::vector<ColumnWidth>>
-readColumnWidths(const std::filesystem::path& dataDirectory) {
-    const auto lines = settings::read(dataDirectory / files::RequestLen);
+std::optional<std::vector<ColumnWidth>> readWidthPairs(const std::filesystem::path& file) {
+    const auto lines = settings::read(file);
     if (!lines)
         return std::nullopt;
     std::vector<ColumnWidth> pairs;
@@ -84,14 +83,23 @@ readColumnWidths(const std::filesystem::path& dataDirectory) {
     return pairs;
 }
 
-void writeColumnWidths(const std::filesystem::path& dataDirectory,
-                       const std::vector<ColumnWidth>& columns) {
+void writeWidthPairs(const std::filesystem::path& file, const std::vector<ColumnWidth>& columns) {
     std::vector<sjis::Bytes> lines;
     for (const auto& c : columns) {
         lines.push_back(std::to_string(c.column + 1));
         lines.push_back(std::to_string(c.width));
     }
-    settings::write(dataDirectory / files::RequestLen, lines);
+    settings::write(file, lines);
+}
+
+std::optional<std::vector<ColumnWidth>>
+readColumnWidths(const std::filesystem::path& dataDirectory) {
+    return readWidthPairs(dataDirectory / files::RequestLen);
+}
+
+void writeColumnWidths(const std::filesystem::path& dataDirectory,
+                       const std::vector<ColumnWidth>& columns) {
+    writeWidthPairs(dataDirectory / files::RequestLen, columns);
 }
 
 ColumnArrangement arrangeColumns(int columnCount, const std::vector<bool>& shown,

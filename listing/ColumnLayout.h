@@ -45,6 +45,11 @@ std::optional<std::vector<ColumnWidth>>
 readColumnWidths(const std::filesystem::path& dataDirectory);
 void writeColumnWidths(const std::filesystem::path& dataDirectory,
                        const std::vector<ColumnWidth>& columns);
+// The same for any file of such pairs (the grids of the list editors keep theirs in
+// ReItemLen.INI and ReExpLen.INI): a line pair a column, the 1-based field number, then
+// the width in characters.
+std::optional<std::vector<ColumnWidth>> readWidthPairs(const std::filesystem::path& file);
+void writeWidthPairs(const std::filesystem::path& file, const std::vector<ColumnWidth>& columns);
 
 // The display order after the stored pairs: from display position 1 on, each pair whose
 // column is shown brings that column to the next position (the columns before it keep

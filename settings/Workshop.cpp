@@ -5,6 +5,8 @@
 #include "input/Cp932Search.h"
 #include "store/Table.h"
 
+#include <utility>
+
 namespace torvane {
 
 bool Workshop::commentIsReception() const {
@@ -115,8 +117,6 @@ void Workshop::readAtStart(const std::filesystem::path& dir, Prompts& prompts) {
     request = RequestSettings::fromLines(read(files::Request));
     if (auto l = read(files::TransLen))
         titlePadLength = settings::leadingInteger(l->line(1));
-    if (auto l = read(files::ExpSet))
-        feesOverExpenseNames = settings::flag(l->line(1));
     // A caption file replaces the default even with an empty line; the profit word only
     // with a word.
     if (auto l = read(files::ExpenseCaption))
@@ -137,6 +137,26 @@ void Workshop::readAtStart(const std::filesystem::path& dir, Prompts& prompts) {
         customerFields = l->list();
     if (auto l = read(files::Class))
         classes = l->list();
+    if (auto l = read(files::ExpSet))
+        spreadOverExpenses = settings::flag(l->line(1));
+}
+
+std::vector<sjis::Bytes>& Workshop::pickList(settings::PickList list) {
+    return const_cast<std::vector<sjis::Bytes>&>(std::as_const(*this).pickList(list));
+}
+
+const std::vector<sjis::Bytes>& Workshop::pickList(settings::PickList list) const {
+    switch (list) {
+    case settings::PickList::Titles:
+        return titles;
+    case settings::PickList::Staff:
+        return staff;
+    case settings::PickList::Classes:
+        return classes;
+    case settings::PickList::ExpenseNames:
+        break;
+    }
+    return expenseNames;
 }
 
 void Workshop::readCompanyLines(const std::filesystem::path& dir, Prompts& prompts) {

@@ -7,6 +7,7 @@
 
 #include "common/Prompts.h"
 #include "common/Sjis.h"
+#include "settings/PickLists.h"
 #include "settings/RequestSettings.h"
 #include "statement/Calculation.h"
 #include "statement/Discounts.h"
@@ -94,9 +95,10 @@ public:
     // The caption of the 調整額 total.
     sjis::Bytes adjustmentCaption() const;
 
-    // ---- ReExpSet.INI: 車検管理表より計算する。 (the inspection's fees spread over the
-    // expense names); on when the file is absent, else only for exactly "True"
-    bool feesOverExpenseNames = true;
+    // ---- ReExpSet.INI: 「車検管理表より計算する。」, the inspection's miscellaneous fees
+    // spread over the expense names. On without the file; with it, on only when its line
+    // is exactly "True".
+    bool spreadOverExpenses = true;
 
     // ---- set while the statement was filled from the inspection ledger and not yet
     // saved or cancelled
@@ -110,11 +112,14 @@ public:
     std::vector<sjis::Bytes> staff;        // ReCharge.INI, both staff boxes
     std::vector<sjis::Bytes> expenseNames; // ReExp.INI, the free expense rows
     std::vector<sjis::Bytes> classes{sjis::lit("軽自動車"), sjis::lit("普通自動車")};
+    // A list by its kind, as 「ﾘｽﾄ修正」 edits it.
+    std::vector<sjis::Bytes>& pickList(settings::PickList list);
+    const std::vector<sjis::Bytes>& pickList(settings::PickList list) const;
     // ReSelect.INI: the fields the 個人 tab offers
     std::vector<sjis::Bytes> customerFields{sjis::lit("氏名"), sjis::lit("自動車登録番号")};
 
     // Reads what the main window reads when it is made: Request.INI, ReTransLen.INI, the
-    // renamed words, ReSelect.INI and ReClass.INI. A file that is absent leaves its
+    // renamed words, ReSelect.INI, ReClass.INI and ReExpSet.INI. A file that is absent leaves its
     // default; one that cannot be read is reported and leaves its default too.
     void readAtStart(const std::filesystem::path& dataDirectory, Prompts& prompts);
     // Reads the pick lists of the first idle moment: ReTitle.INI, ReCharge.INI, ReExp.INI.

@@ -4,6 +4,12 @@
 #include "common/Sjis.h"
 #include "common/ui/DataControls.h"
 
+#include <QHeaderView>
+#include <QTableView>
+
+#include <memory>
+#include <numeric>
+
 namespace torvane::ui {
 namespace {
 constexpr size_t CacheRows = 512;
@@ -17,6 +23,11 @@ TableGridModel::TableGridModel(DataLink& link, std::vector<int> fields, bool idC
     , idColumn_(idColumn)
     , rows_(link.table().recordCount()) {
     connect(&link_, &DataLink::recordChanged, this, &TableGridModel::listChanged);
+    // Only the insert row comes and goes with the table's state.
+    connect(&link_, &DataLink::stateChanged, this, [this] {
+        if (insertRow_)
+            listChanged();
+    });
     connect(&link_, &DataLink::fieldChanged, this, &TableGridModel::currentFieldChanged);
 }
 
@@ -102,12 +113,25 @@ bool TableGridModel::setData(const QModelIndex& index, const QVariant& value, in
     });
 }
 
+void TableGridModel::setInsertRow(bool on) {
+    insertRow_ = on;
+    listChanged();
+}
+
+bool TableGridModel::inserting() const {
+    return insertRow_ && link_.table().state() == store::Table::State::Insert;
+}
+
+int TableGridModel::countRows() const {
+    return link_.table().recordCount() + (inserting() ? 1 : 0);
+}
+
 int TableGridModel::currentRow() const {
-    return link_.table().recNo() - 1;
+    return inserting() ? rows_ - 1 : link_.table().recNo() - 1;
 }
 
 void TableGridModel::listChanged() {
-    const int count = link_.table().recordCount();
+    const int count = countRows();
     if (count != rows_) {
         beginResetModel();
         rows_ = count;
@@ -129,6 +153,47 @@ void TableGridModel::currentFieldChanged() {
         return;
     cache_.erase(r);
     emit dataChanged(index(r, 0), index(r, columnCount() - 1));
+}
+
+std::vector<int> TableGridModel::everyField(const store::Table& table) {
+    std::vector<int> fields(static_cast<size_t>(table.fieldCount()));
+    std::iota(fields.begin(), fields.end(), 0);
+    return fields;
+}
+
+QTableView* editableGrid(TableGridModel& model, QWidget* parent) {
+    model.setEditable(true);
+    auto* grid = new QTableView(parent);
+    grid->setObjectName("DBGrid1");
+    grid->setModel(&model);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+    grid->setWordWrap(false);
+    return grid;
+}
+
+std::function<void()> followCurrentRecord(QTableView& grid, TableGridModel& model, DataLink& link) {
+    auto syncing = std::make_shared<bool>(false);
+    auto show = [&grid, &model, syncing] {
+        const int row = model.currentRow();
+        if (row < 0)
+            return;
+        *syncing = true;
+        const int column = grid.currentIndex().isValid() ? grid.currentIndex().column() : 0;
+        grid.setCurrentIndex(model.index(row, column));
+        *syncing = false;
+    };
+    // Both connections go with the grid.
+    QObject::connect(grid.selectionModel(), &QItemSelectionModel::currentRowChanged, &grid,
+                     [&model, &link, syncing](const QModelIndex& current) {
+                         if (!*syncing && current.isValid() && current.row() != model.currentRow())
+                             guarded([&] { link.table().setRecNo(current.row() + 1); });
+                     });
+    QObject::connect(&link, &DataLink::recordChanged, &grid, show);
+    return show;
 }
 
 } // namespace torvane::ui

@@ -2,6 +2,7 @@
 
 #include "common/FileError.h"
 #include "common/ui/DataLink.h"
+#include "common/ui/InputBox.h"
 #include "common/ui/TRestorePos.h"
 #include "common/ui/TableGridModel.h"
 #include "input/PostalImport.h"
@@ -11,7 +12,6 @@
 #include "store/Table.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -248,17 +248,9 @@ bool TPostForm::addressToCode(store::Table& statement) {
     return ok;
 }
 
-std::filesystem::path TPostForm::askFile() {
-    // Qt's own dialog, not the desktop's: it speaks Japanese with the program and is the
-    // one during which Caps Lock is off (app/DialogWatch.cpp).
-    const QString file = QFileDialog::getOpenFileName(
-        this, QStringLiteral("ＣＳＶファイル"), QString::fromStdString(dataDirectory_.string()),
-        QStringLiteral("CSVﾌｧｲﾙ(*.CSV);;すべて　(*.*)"), nullptr, QFileDialog::DontUseNativeDialog);
-    return file.isEmpty() ? std::filesystem::path() : std::filesystem::path(file.toStdString());
-}
-
 void TPostForm::importFile() {
-    const std::filesystem::path file = chooseFile ? chooseFile() : askFile();
+    const std::filesystem::path file =
+        chooseFile ? chooseFile() : ui::askCsvFile(this, dataDirectory_);
     if (file.empty())
         return;
     try {

@@ -71,7 +71,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    std::filesystem::path askFile();
     void placeButtons();
     void showCurrentRow();
 

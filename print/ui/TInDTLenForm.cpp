@@ -12,8 +12,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <numeric>
-
 namespace torvane {
 
 TInDTLenForm::TInDTLenForm(store::Database& db, QWidget* parent)
@@ -24,20 +22,10 @@ TInDTLenForm::TInDTLenForm(store::Database& db, QWidget* parent)
     setWindowTitle(QStringLiteral("印刷桁数設定"));
     resize(640, 300);
 
-    std::vector<int> fields(static_cast<size_t>(lengths_->fieldCount()));
-    std::iota(fields.begin(), fields.end(), 0);
-    model_ = std::make_unique<ui::TableGridModel>(*link_, std::move(fields), false);
-    model_->setEditable(true);
-    grid_ = new QTableView(this);
-    grid_->setObjectName("DBGrid1");
-    grid_->setModel(model_.get());
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                           QAbstractItemView::AnyKeyPressed);
-    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    model_ = std::make_unique<ui::TableGridModel>(*link_, ui::TableGridModel::everyField(*lengths_),
+                                                  false);
+    grid_ = ui::editableGrid(*model_, this);
     grid_->horizontalHeader()->setDefaultSectionSize(72);
-    grid_->setWordWrap(false);
 
     buttons_ = new print_ui::ButtonRow(this);
     auto* layout = new QVBoxLayout(this);
@@ -50,12 +38,7 @@ TInDTLenForm::TInDTLenForm(store::Database& db, QWidget* parent)
     connect(buttons_->cancel(), &QPushButton::clicked, this, &QDialog::reject);
     connect(this, &QDialog::rejected, this, &TInDTLenForm::discard);
     // Leaving a row saves it: the table saves a pending edit whenever it moves.
-    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (!syncing_ && current.isValid())
-                    ui::guarded([&] { lengths_->setRecNo(current.row() + 1); });
-            });
-    connect(link_.get(), &ui::DataLink::recordChanged, this, &TInDTLenForm::showCurrentRow);
+    showCurrentRow_ = ui::followCurrentRecord(*grid_, *model_, *link_);
     lengths_->afterPost = [this](store::Table&) { emit saved(); };
 
     position_ = new TRestorePos(this);
@@ -73,20 +56,8 @@ TInDTLenForm::~TInDTLenForm() {
 
 void TInDTLenForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    showCurrentRow();
+    showCurrentRow_();
     grid_->setFocus();
-}
-
-void TInDTLenForm::showCurrentRow() {
-    if (!grid_)
-        return;
-    const int row = lengths_->recNo() - 1;
-    if (row < 0)
-        return;
-    syncing_ = true;
-    const int column = grid_->currentIndex().isValid() ? grid_->currentIndex().column() : 0;
-    grid_->setCurrentIndex(model_->index(row, column));
-    syncing_ = false;
 }
 
 void TInDTLenForm::confirm() {

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 class QTableView;
@@ -45,7 +46,6 @@ protected:
 private:
     void confirm();
     void discard();
-    void showCurrentRow();
 
     // Declared in this order so that they go in the reverse one.
     std::unique_ptr<store::Table> lengths_;
@@ -54,7 +54,7 @@ private:
     QTableView* grid_ = nullptr;
     print_ui::ButtonRow* buttons_ = nullptr;
     TRestorePos* position_ = nullptr;
-    bool syncing_ = false;
+    std::function<void()> showCurrentRow_;
 };
 
 } // namespace torvane

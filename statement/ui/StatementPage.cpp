@@ -92,6 +92,8 @@ void StatementPage::fillPickLists(const std::vector<sjis::Bytes>& titles,
                                   const std::vector<sjis::Bytes>& staff,
                                   const std::vector<sjis::Bytes>& expenseNames) {
     const auto fill = [](ui::DBComboBox* box, const std::vector<sjis::Bytes>& list) {
+        // The entries change; the box goes on showing the statement's text.
+        box->clear();
         box->addItems(sjis::toQStringList(list));
         box->refresh();
     };

@@ -35,7 +35,7 @@ public:
     InspectionPanel* inspectionPanel() const { return inspectionPanel_; }
     ItemArea* itemArea() const { return itemArea_; }
     TotalsRow* totalsRow() const { return totalsRow_; }
-    // Fills the pick lists: the titles, the staff (受付担当 and 整備担当) and the free
+    // Fills the pick lists anew: the titles, the staff (受付担当 and 整備担当) and the free
     // expense names. The boxes keep showing what the statement holds.
     void fillPickLists(const std::vector<sjis::Bytes>& titles,
                        const std::vector<sjis::Bytes>& staff,

@@ -218,7 +218,7 @@ void TCFormDlg::copyAndCompute() {
                 t->refresh();
             plan = statement::planInspectionFees(
                 record, ledger_, *fees_, *weights_, *expenses_, workshop_.classes,
-                {plate_->isChecked(), insurance_->isChecked(), workshop_.feesOverExpenseNames});
+                {plate_->isChecked(), insurance_->isChecked(), workshop_.spreadOverExpenses});
         }
         const auto checkDateMessage =
             statement::copyFromLedger(record, ledger_, dataDir_ / files::KenAll,

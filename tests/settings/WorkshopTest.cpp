@@ -69,7 +69,7 @@ TEST(Workshop, ReadsTheFilesOfTheMainWindowAndKeepsDefaultsForTheAbsent) {
         EXPECT_EQ(w.customerFields.front(), sjis::lit("氏名"));
         EXPECT_TRUE(w.request.optionalFields);
         EXPECT_TRUE(w.titles.empty());
-        EXPECT_TRUE(w.feesOverExpenseNames);
+        EXPECT_TRUE(w.spreadOverExpenses);
     }
     put(files::Request, "True\r\nFalse\r\n20\r\nFalse\r\n\r\n0\r\n");
     put(files::TransLen, "12\r\n");
@@ -95,8 +95,27 @@ TEST(Workshop, ReadsTheFilesOfTheMainWindowAndKeepsDefaultsForTheAbsent) {
     EXPECT_EQ(w.classes.size(), 3u);
     EXPECT_EQ(w.titles.size(), 2u);
     EXPECT_EQ(w.staff, std::vector<sjis::Bytes>{sjis::lit("佐藤")});
-    EXPECT_FALSE(w.feesOverExpenseNames);
+    EXPECT_FALSE(w.spreadOverExpenses);
     EXPECT_TRUE(prompts.errors.empty());
+}
+
+TEST(Workshop, TheExpenseOptionIsOnWithoutItsFileAndOnlyForExactlyTrue) {
+    struct Case {
+        std::optional<std::string> file;
+        bool on;
+    } cases[] = {
+        {std::nullopt, true}, {"True\r\n", true},   {"True", true}, {"true\r\n", false},
+        {"TRUE\r\n", false},  {"False\r\n", false}, {"", false},    {"True \r\n", false},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        if (c.file)
+            std::ofstream(dir / files::ExpSet, std::ios::binary) << *c.file;
+        ScriptedPrompts prompts;
+        Workshop w;
+        w.readAtStart(dir.path(), prompts);
+        EXPECT_EQ(w.spreadOverExpenses, c.on) << c.file.value_or("(no file)");
+    }
 }
 
 TEST(Workshop, TheExpenseNamesTitleTheBoxesAndFixTheReservedSlots) {
