@@ -136,6 +136,10 @@ public:
         for (int i = 0; i < t.fieldCount(); ++i)
             if (!taken[static_cast<size_t>(i)] && !(statements && t.field(i).name == DateKeyField))
                 report.missingFields.push_back(t.field(i).name);
+        // A table none of whose fields is one of ours is not the table its name says:
+        // taking it would make records without a value.
+        if (map.empty())
+            throw ParadoxError(report.file + " には取り込める項目がありません。");
         const int dateKey = statements ? t.fieldIndex(DateKeyField) : -1;
         const int created = statements ? t.fieldIndex("作成日") : -1;
 
@@ -316,7 +320,7 @@ std::string summaryLine(const MigratedTable& t) {
     case MigratedTable::Outcome::Absent:
         return line + "ファイルがありません（取り込みません）";
     case MigratedTable::Outcome::Damaged:
-        return line + "壊れているため取り込みません（" + t.problem + "）";
+        return line + "読めないため取り込みません（" + t.problem + "）";
     case MigratedTable::Outcome::Imported:
         break;
     }

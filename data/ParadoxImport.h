@@ -32,6 +32,7 @@ public:
 
 // What became of one table.
 struct MigratedTable {
+    // Damaged: cut short, a wrong header, or none of its fields is one of ours.
     enum class Outcome { Imported, Absent, Damaged };
     std::string file;  // the file found, or the usual name of an absent one
     std::string table; // our table

@@ -337,6 +337,10 @@ TEST_F(ParadoxImport, ADamagedTableIsReportedAndSkippedAndTheOthersGoIn) {
              spit(f, bytes);
          }},
         {"no table at all", [](const fs::path& f) { spit(f, std::string(4096, 'x')); }},
+        {"a table of other fields",
+         [](const fs::path& f) {
+             writeParadoxTable(f, {pxText("品名"), pxLong("値段")}, {{sj("ねじ"), 10L}});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -354,7 +358,7 @@ TEST_F(ParadoxImport, ADamagedTableIsReportedAndSkippedAndTheOthersGoIn) {
         auto db = store::Database::open(target.path() / "zedaviz.sqlite3");
         EXPECT_EQ(store::Table(*db, "ReqItem").recordCount(), 0);
         EXPECT_EQ(store::Table(*db, "Request").recordCount(), 3);
-        EXPECT_NE(data::reportText(report).find("壊れているため取り込みません"), std::string::npos);
+        EXPECT_NE(data::reportText(report).find("読めないため取り込みません"), std::string::npos);
     }
 }
 
