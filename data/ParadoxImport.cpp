@@ -117,10 +117,8 @@ public:
         for (size_t i = 0; i < fields.size(); ++i) {
             const auto& f = fields[i];
             const int to = t.fieldIndex(f.name);
-            if (statements && f.name == DateKeyField) {
-                taken[static_cast<size_t>(to)] = true; // computed again below
-                continue;
-            }
+            if (statements && f.name == DateKeyField)
+                continue; // computed again below
             if (to < 0) {
                 report.ignoredFields.push_back(f.name);
                 continue;
@@ -275,12 +273,13 @@ MigrationReport migrate(const fs::path& oldDir, const fs::path& newDir,
                 try {
                     importer.run(*opened[i], t);
                 } catch (const ParadoxError& e) {
-                    const std::string problem = e.what();
-                    t = MigratedTable{};
-                    t.file = report.tables[i].file;
-                    t.table = fs::path(OldTables[i]).stem().string();
-                    t.outcome = MigratedTable::Outcome::Damaged;
-                    t.problem = problem;
+                    // Its records were rolled back: the counts start again from nothing.
+                    MigratedTable damaged;
+                    damaged.file = t.file;
+                    damaged.table = t.table;
+                    damaged.outcome = MigratedTable::Outcome::Damaged;
+                    damaged.problem = e.what();
+                    t = std::move(damaged);
                 }
                 opened[i].reset();
             }

@@ -11,6 +11,7 @@ extern "C" {
 #include <paradox.h>
 }
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -48,47 +49,67 @@ inline PxField pxLogical(std::string name) {
 using PxValue = std::variant<std::monostate, sjis::Bytes, long, double, bool>;
 using PxRecord = std::vector<PxValue>;
 
-inline void writeParadoxTable(const std::filesystem::path& file, const std::vector<PxField>& fields,
-                              const std::vector<PxRecord>& records) {
-    pxdoc_t* doc = PX_new();
-    // pxlib takes the field list over and frees it with the document.
-    auto* defs = static_cast<pxfield_t*>(std::calloc(fields.size(), sizeof(pxfield_t)));
-    for (size_t i = 0; i < fields.size(); ++i) {
-        defs[i].px_fname = strdup(sjis::fromUtf8(fields[i].name).c_str());
-        defs[i].px_ftype = fields[i].type;
-        defs[i].px_flen = fields[i].length;
-        defs[i].px_fdc = 0;
+// Writes a table a record at a time (the benchmark's 100,000 statements are never held).
+class ParadoxWriter {
+public:
+    ParadoxWriter(const std::filesystem::path& file, std::vector<PxField> fields)
+        : fields_(std::move(fields))
+        , doc_(PX_new()) {
+        // pxlib takes the field list over and frees it with the document.
+        auto* defs = static_cast<pxfield_t*>(std::calloc(fields_.size(), sizeof(pxfield_t)));
+        for (size_t i = 0; i < fields_.size(); ++i) {
+            defs[i].px_fname = strdup(sjis::fromUtf8(fields_[i].name).c_str());
+            defs[i].px_ftype = fields_[i].type;
+            defs[i].px_flen = fields_[i].length;
+            defs[i].px_fdc = 0;
+        }
+        if (PX_create_file(doc_, defs, static_cast<int>(fields_.size()), file.c_str(),
+                           pxfFileTypNonIndexDB) < 0)
+            throw std::runtime_error("PX_create_file failed: " + file.string());
+        buffer_.resize(static_cast<size_t>(PX_get_recordsize(doc_)));
     }
-    if (PX_create_file(doc, defs, static_cast<int>(fields.size()), file.c_str(),
-                       pxfFileTypNonIndexDB) < 0)
-        throw std::runtime_error("PX_create_file failed: " + file.string());
-    PX_set_parameter(doc, "codepage", "932");
-    std::vector<char> buffer(static_cast<size_t>(PX_get_recordsize(doc)));
-    for (const PxRecord& r : records) {
-        std::fill(buffer.begin(), buffer.end(), 0);
-        char* at = buffer.data();
-        for (size_t i = 0; i < fields.size(); ++i) {
-            const PxField& f = fields[i];
+    ~ParadoxWriter() {
+        PX_close(doc_);
+        PX_delete(doc_);
+    }
+    ParadoxWriter(const ParadoxWriter&) = delete;
+    ParadoxWriter& operator=(const ParadoxWriter&) = delete;
+
+    void add(const PxRecord& r) {
+        std::fill(buffer_.begin(), buffer_.end(), 0);
+        char* at = buffer_.data();
+        for (size_t i = 0; i < fields_.size(); ++i) {
+            const PxField& f = fields_[i];
             const PxValue v = i < r.size() ? r[i] : PxValue{};
             if (const auto* s = std::get_if<sjis::Bytes>(&v))
                 std::memcpy(at, s->data(),
                             std::min<size_t>(s->size(), static_cast<size_t>(f.length)));
             else if (const auto* l = std::get_if<long>(&v)) {
                 if (f.type == pxfShort)
-                    PX_put_data_short(doc, at, f.length, static_cast<short>(*l));
+                    PX_put_data_short(doc_, at, f.length, static_cast<short>(*l));
                 else
-                    PX_put_data_long(doc, at, f.length, static_cast<int>(*l));
+                    PX_put_data_long(doc_, at, f.length, static_cast<int>(*l));
             } else if (const auto* d = std::get_if<double>(&v))
-                PX_put_data_double(doc, at, f.length, *d);
+                PX_put_data_double(doc_, at, f.length, *d);
             else if (const auto* b = std::get_if<bool>(&v))
-                PX_put_data_byte(doc, at, f.length, *b ? 1 : 0);
+                PX_put_data_byte(doc_, at, f.length, *b ? 1 : 0);
             at += f.length;
         }
-        if (PX_put_record(doc, buffer.data()) < 0)
-            throw std::runtime_error("PX_put_record failed: " + file.string());
+        if (PX_put_record(doc_, buffer_.data()) < 0)
+            throw std::runtime_error("PX_put_record failed");
     }
-    PX_close(doc);
-    PX_delete(doc);
+
+private:
+    std::vector<PxField> fields_;
+    pxdoc_t* doc_;
+    std::vector<char> buffer_;
+};
+
+inline void writeParadoxTable(const std::filesystem::path& file, const std::vector<PxField>& fields,
+                              const std::vector<PxRecord>& records) {
+    ParadoxWriter w(file, fields);
+    for (const PxRecord& r : records)
+        w.add(r);
 }
 
 } // namespace torvane::test

@@ -336,6 +336,12 @@ TEST_F(ParadoxImport, ADamagedTableIsReportedAndSkippedAndTheOthersGoIn) {
              bytes[0] = static_cast<char>(bytes[0] + 1);
              spit(f, bytes);
          }},
+        {"more records in the header than in its blocks (found after reading them)",
+         [](const fs::path& f) {
+             std::string bytes = slurp(f);
+             bytes[6] = static_cast<char>(bytes[6] + 1);
+             spit(f, bytes);
+         }},
         {"no table at all", [](const fs::path& f) { spit(f, std::string(4096, 'x')); }},
         {"a table of other fields",
          [](const fs::path& f) {
@@ -351,6 +357,7 @@ TEST_F(ParadoxImport, ADamagedTableIsReportedAndSkippedAndTheOthersGoIn) {
         const auto report = data::migrate(old.path(), target.path());
         const auto& items = tableOf(report, "ReqItem");
         EXPECT_EQ(items.outcome, data::MigratedTable::Outcome::Damaged);
+        EXPECT_EQ(items.file, "ReqItem.db");
         EXPECT_NE(items.problem.find("ReqItem.db"), std::string::npos) << items.problem;
         EXPECT_EQ(items.imported, 0);
         EXPECT_EQ(tableOf(report, "Request").imported, 3);
