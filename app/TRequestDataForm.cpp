@@ -17,6 +17,7 @@
 #include "data/DatabaseCopies.h"
 #include "data/ui/BackupCommand.h"
 #include "data/ui/CleanupCommand.h"
+#include "data/ui/MigrationCommand.h"
 #include "data/ui/RestoreCommand.h"
 #include "input/Reading.h"
 #include "input/ui/TDateSDlg.h"
@@ -687,10 +688,12 @@ void TRequestDataForm::setUpBackupAndRestore() {
     restore_ = new data_ui::RestoreCommand(dataDir_, *list_, prompts_, showWhole, this);
     auto* cleanup = new data_ui::CleanupCommand(dataDir_, *list_, prompts_,
                                                 {period, optionalFields, showWhole}, this);
+    migration_ = new data_ui::MigrationCommand(prompts_, this);
     const std::pair<const char*, std::function<void()>> commands[] = {
         {"BackupItem", [this] { backup_->run(); }},
         {"RestoreItem", [this] { restore_->run(); }},
-        {"CleanupItem", [cleanup] { cleanup->run(); }}};
+        {"CleanupItem", [cleanup] { cleanup->run(); }},
+        {"MigrateItem", [this] { migration_->run(); }}};
     for (const auto& [name, run] : commands) {
         QAction* item = action(name);
         item->setEnabled(true);

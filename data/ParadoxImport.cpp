@@ -99,6 +99,7 @@ struct Mapping {
     int from; // field of the old table
     int to;   // field of ours
     bool date;
+    bool text; // ours is a text (or flag) field: a text goes in as it stands
 };
 
 class Importer {
@@ -129,7 +130,9 @@ public:
                 continue;
             }
             taken[static_cast<size_t>(to)] = true;
-            map.push_back({static_cast<int>(i), to, statements && isDateField(f.name)});
+            const store::FieldType type = t.field(to).type;
+            map.push_back({static_cast<int>(i), to, statements && isDateField(f.name),
+                           type == store::FieldType::Text || type == store::FieldType::Flag});
         }
         for (int i = 0; i < t.fieldCount(); ++i)
             if (!taken[static_cast<size_t>(i)] && !(statements && t.field(i).name == DateKeyField))
@@ -158,7 +161,10 @@ public:
                             sjis::Bytes s = *text;
                             if (m.date && toReiwa(s))
                                 ++converted;
-                            t.setText(t.field(m.to).name, s);
+                            if (m.text)
+                                t.setValue(m.to, store::Value(std::move(s)));
+                            else // read as our own field entry reads a typed number
+                                t.setText(t.field(m.to).name, s);
                         } else {
                             t.setValue(m.to, storeValue(v, t.field(m.to).type));
                         }
