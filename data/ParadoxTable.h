@@ -12,10 +12,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <memory>
-#include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
