@@ -37,6 +37,7 @@ MainMenus buildMainMenus(QMenuBar& bar) {
     QMenu* file = bar.addMenu(q("ﾌｧｲﾙ(&F)"));
     add(file, "BackupItem", "ﾊﾞｯｸｱｯﾌﾟ(&B)", QKeySequence(Qt::CTRL | Qt::Key_B));
     add(file, "RestoreItem", "ﾘｽﾄｱ(&R)", QKeySequence(Qt::CTRL | Qt::Key_R));
+    add(file, "MigrateItem", "旧データの取込");
     add(file, "ListPrintItem", "一覧印刷(&P)", QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator();
     for (size_t i = 0; i < m.print.size(); ++i)

@@ -18,6 +18,7 @@
 #include "data/DatabaseCopies.h"
 #include "data/ui/BackupCommand.h"
 #include "data/ui/CleanupCommand.h"
+#include "data/ui/MigrationCommand.h"
 #include "data/ui/RestoreCommand.h"
 #include "data/ui/TableImportCommand.h"
 #include "input/Reading.h"
@@ -711,10 +712,12 @@ void TRequestDataForm::setUpBackupAndRestore() {
             [this] { tableImport_->run(data::FeeImport, "法定費用表の読込"); });
     auto* cleanup = new data_ui::CleanupCommand(dataDir_, *list_, prompts_,
                                                 {period, optionalFields, showWhole}, this);
+    migration_ = new data_ui::MigrationCommand(prompts_, this);
     const std::pair<const char*, std::function<void()>> commands[] = {
         {"BackupItem", [this] { backup_->run(); }},
         {"RestoreItem", [this] { restore_->run(); }},
-        {"CleanupItem", [cleanup] { cleanup->run(); }}};
+        {"CleanupItem", [cleanup] { cleanup->run(); }},
+        {"MigrateItem", [this] { migration_->run(); }}};
     for (const auto& [name, run] : commands) {
         QAction* item = action(name);
         item->setEnabled(true);

@@ -45,6 +45,7 @@ class PrintCommands;
 }
 namespace torvane::data_ui {
 class BackupCommand;
+class MigrationCommand;
 class RestoreCommand;
 class TableImportCommand;
 } // namespace torvane::data_ui
@@ -138,6 +139,7 @@ public:
     data_ui::BackupCommand* backupCommand() const { return backup_; }
     data_ui::RestoreCommand* restoreCommand() const { return restore_; }
     data_ui::TableImportCommand* tableImportCommand() const { return tableImport_; }
+    data_ui::MigrationCommand* migrationCommand() const { return migration_; }
     profit_ui::ProfitCommand* profitCommand() const { return profit_; }
     QScrollArea* itemScroll() const;
     // The name box's reading handler: the reading in hiragana goes after ふりがな.
@@ -269,6 +271,7 @@ private:
     data_ui::BackupCommand* backup_ = nullptr;
     data_ui::RestoreCommand* restore_ = nullptr;
     data_ui::TableImportCommand* tableImport_ = nullptr;
+    data_ui::MigrationCommand* migration_ = nullptr;
     profit_ui::ProfitCommand* profit_ = nullptr;
     TColorDlg* colorDlg_ = nullptr;
     TCFormDlg* callUp_ = nullptr; // made on the first call-up

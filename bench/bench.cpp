@@ -13,6 +13,7 @@
 #include "common/ui/DataLink.h"
 #include "common/ui/TabStrip.h"
 #include "data/Backup.h"
+#include "data/ParadoxImport.h"
 #include "data/Restore.h"
 #include "input/PostalImport.h"
 #include "input/PostalScan.h"
@@ -43,6 +44,8 @@
 #include "store/Table.h"
 #include "tools/DemoForms.h"
 #include "tools/SampleData.h"
+
+#include "data/ParadoxFixture.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -111,6 +114,7 @@ private:
 struct Options {
     int count = 100000;
     int runs = 5;
+    bool migrationOnly = false; // --migration: the import from Paradox alone
 };
 
 bool parsePositive(const char* text, int& out) {
@@ -128,6 +132,8 @@ bool parseOptions(int argc, char** argv, Options& o) {
         if (std::strcmp(argv[i], "--count") == 0 && hasValue) {
             if (!parsePositive(argv[++i], o.count))
                 return false;
+        } else if (std::strcmp(argv[i], "--migration") == 0) {
+            o.migrationOnly = true;
         } else if (std::strcmp(argv[i], "--runs") == 0 && hasValue) {
             if (!parsePositive(argv[++i], o.runs))
                 return false;
@@ -803,6 +809,117 @@ PdfFigures measurePdf(const std::filesystem::path& dir, int runs) {
     return figures;
 }
 
+struct MigrationFigures {
+    int statements = 0;
+    double write = 0;  // ms to make the old table (not the import's)
+    double import = 0; // ms for the import of that table into a new data directory
+};
+
+// pxlib writes a record in about 3 ms (it reads the block back field by field), too slow for
+// 100,000: the first records are written by pxlib and their data blocks repeated, renumbered
+// and chained, until the table holds `count` records or more.
+int repeatBlocks(const std::filesystem::path& table, int count) {
+    std::string bytes;
+    {
+        std::ifstream in(table, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const auto u16 = [&](size_t at) {
+        return static_cast<unsigned>(static_cast<unsigned char>(bytes[at]) |
+                                     static_cast<unsigned char>(bytes[at + 1]) << 8);
+    };
+    const auto put16 = [](std::string& b, size_t at, unsigned v) {
+        b[at] = static_cast<char>(v & 0xff);
+        b[at + 1] = static_cast<char>(v >> 8);
+    };
+    const size_t header = u16(2);
+    const size_t blockSize = static_cast<size_t>(static_cast<unsigned char>(bytes[5])) * 0x400;
+    const unsigned blocks = u16(0x0C);
+    const unsigned records = static_cast<unsigned char>(bytes[6]) |
+                             static_cast<unsigned char>(bytes[7]) << 8 |
+                             static_cast<unsigned char>(bytes[8]) << 16;
+    if (records == 0 || u16(0x0E) != 1 || bytes.size() < header + blocks * blockSize)
+        throw std::runtime_error("the template table is not laid out block after block");
+    const unsigned copies = (static_cast<unsigned>(count) + records - 1) / records;
+    if (copies * blocks > 0xFFFF)
+        throw std::runtime_error("too many blocks for one table");
+    std::string out = bytes.substr(0, header);
+    for (unsigned c = 0; c < copies; ++c)
+        for (unsigned b = 1; b <= blocks; ++b) {
+            std::string block = bytes.substr(header + (b - 1) * blockSize, blockSize);
+            const unsigned number = c * blocks + b;
+            put16(block, 0, number == copies * blocks ? 0 : number + 1);
+            put16(block, 2, number - 1);
+            out += block;
+        }
+    const unsigned total = copies * records;
+    for (int i = 0; i < 4; ++i)
+        out[6 + i] = static_cast<char>((total >> (8 * i)) & 0xff);
+    put16(out, 0x0A, copies * blocks + 1);
+    put16(out, 0x0C, copies * blocks);
+    put16(out, 0x10, copies * blocks);
+    std::ofstream(table, std::ios::binary | std::ios::trunc) << out;
+    return static_cast<int>(total);
+}
+
+// The sample's statements written as the old data store's Request.DB (texts as alpha
+// fields, whole yen as long integers, numbers as numbers; the first 400 written by pxlib,
+// repeated to the sample's count) and taken over into a new data directory: once, as a
+// workshop does it once.
+MigrationFigures measureMigration(const std::filesystem::path& file,
+                                  const std::filesystem::path& dir, int count) {
+    MigrationFigures f;
+    const std::filesystem::path oldDir = dir / "old-data";
+    const std::filesystem::path newDir = dir / "migrated";
+    std::filesystem::create_directories(oldDir);
+    const auto writing = Clock::now();
+    {
+        auto db = store::Database::open(file);
+        store::Table list(*db, "Request");
+        std::vector<test::PxField> fields;
+        std::vector<int> columns;
+        for (int i = 0; i < list.fieldCount(); ++i) {
+            const store::FieldDef& d = list.field(i);
+            if (d.name == "項番")
+                continue;
+            columns.push_back(i);
+            if (d.type == store::FieldType::Integer)
+                fields.push_back(test::pxLong(d.name));
+            else if (d.type == store::FieldType::Number)
+                fields.push_back(test::pxNumber(d.name));
+            else
+                fields.push_back(test::pxText(d.name, 40));
+        }
+        test::ParadoxWriter writer(oldDir / "Request.DB", fields);
+        test::PxRecord record(fields.size());
+        const int first = std::max(0, list.recordCount() - 400);
+        list.readValues(first, columns, [&](std::vector<store::Value>& row) {
+            for (size_t c = 0; c < row.size(); ++c) {
+                const store::Value& v = row[c];
+                if (v.isText())
+                    record[c] = v.text();
+                else if (v.isInteger())
+                    record[c] = static_cast<long>(v.integer());
+                else if (v.isReal())
+                    record[c] = v.real();
+                else
+                    record[c] = {};
+            }
+            writer.add(record);
+        });
+    }
+    f.statements = repeatBlocks(oldDir / "Request.DB", count);
+    f.write = msSince(writing);
+    const auto start = Clock::now();
+    const data::MigrationReport r = data::migrate(oldDir, newDir);
+    f.import = msSince(start);
+    std::fprintf(stderr, "import from Paradox: %d of %d statements (write %.0f ms)\n",
+                 r.tables.front().imported, f.statements, f.write);
+    std::filesystem::remove_all(oldDir);
+    std::filesystem::remove_all(newDir);
+    return f;
+}
+
 struct BackupFigures {
     double backup = 0;
     double sqliteExport = 0;
@@ -1031,7 +1148,7 @@ double measureItemImport(const std::filesystem::path& dir, int runs) {
 int main(int argc, char** argv) {
     Options o;
     if (!parseOptions(argc, argv, o)) {
-        std::fprintf(stderr, "usage: torvane-bench [--count N] [--runs R]\n");
+        std::fprintf(stderr, "usage: torvane-bench [--count N] [--runs R] [--migration]\n");
         return 2;
     }
     try {
@@ -1051,6 +1168,12 @@ int main(int argc, char** argv) {
         for (int run = 0; run < o.runs; ++run)
             measureOnce(file, f, run == 0);
 
+        const MigrationFigures migration = measureMigration(file, dir.path(), o.count);
+        if (o.migrationOnly) {
+            std::printf("import of %d statements from Paradox: %.0f ms\n", migration.statements,
+                        migration.import);
+            return 0;
+        }
         const ListFigures listFigures = measureList(file, o.runs);
         const double startup = measureStartup(dir.path(), o.runs);
         rusage usage{};
@@ -1106,6 +1229,8 @@ int main(int argc, char** argv) {
                     backup.sqliteExport > 0 ? backup.backup / backup.sqliteExport : 0);
         std::printf("peak memory of the backup: %.1f MB\n", backup.peakMb);
         std::printf("restore of that backup, replacing all: %.0f ms\n", backup.restore);
+        std::printf("import of %d statements from Paradox: %.0f ms\n", migration.statements,
+                    migration.import);
         std::printf("peak memory of the restore: %.1f MB\n", backup.restorePeakMb);
         std::printf("cleanup of one vehicle class (about half): %.0f ms\n", backup.cleanup);
         std::printf("peak memory of the cleanup: %.1f MB\n", backup.cleanupPeakMb);

@@ -8,10 +8,7 @@
 #include <cstdio>
 
 namespace torvane::data {
-namespace {
 
-// A restored era date text of the old calendar that names a day of 令和: 平成31年05月01日
-// and later are stored in their 令和 form, so that they fall into their month tab.
 bool toReiwa(sjis::Bytes& text) {
     static const sjis::Bytes heisei = sjis::lit("平成");
     if (text.rfind(heisei, 0) != 0)
@@ -30,10 +27,12 @@ bool toReiwa(sjis::Bytes& text) {
     return true;
 }
 
-bool isDateField(const std::string& name) {
+bool isDateField(std::string_view name) {
     return name == "作成日" || name == "入庫日" || name == "出庫日" || name == "車検期限" ||
            name == "点検日";
 }
+
+namespace {
 
 std::string utf8(const sjis::Bytes& cp932) {
     return sjis::toUtf8(cp932).value_or(cp932);

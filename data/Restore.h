@@ -53,6 +53,14 @@ std::filesystem::path restoreFile(const std::filesystem::path& chosen);
 // A file that is added to the statements there: a name with "分割".
 bool appendsTo(const std::filesystem::path& chosen);
 
+// A restored era date text of the old calendar that names a day of 令和: 平成31年05月01日
+// and later (in the canonical form 平成ｙｙ年ｍｍ月ｄｄ日 only) become their 令和 form, so
+// that they fall into their month tab. True when the text was changed.
+bool toReiwa(sjis::Bytes& text);
+// The statement fields holding era date texts (UTF-8 names): 作成日, 入庫日, 出庫日,
+// 車検期限, 点検日.
+bool isDateField(std::string_view name);
+
 struct RestoreResult {
     int restored = 0;
     int skipped = 0;   // refused at their save (a check, a question answered No)
