@@ -1168,8 +1168,8 @@ int main(int argc, char** argv) {
         for (int run = 0; run < o.runs; ++run)
             measureOnce(file, f, run == 0);
 
-        const MigrationFigures migration = measureMigration(file, dir.path(), o.count);
         if (o.migrationOnly) {
+            const MigrationFigures migration = measureMigration(file, dir.path(), o.count);
             std::printf("import of %d statements from Paradox: %.0f ms\n", migration.statements,
                         migration.import);
             return 0;
@@ -1178,6 +1178,8 @@ int main(int argc, char** argv) {
         const double startup = measureStartup(dir.path(), o.runs);
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
+        // After the statements' peak: the old tables are built in memory.
+        const MigrationFigures migration = measureMigration(file, dir.path(), o.count);
         // The windows want an application; their positions go to the scratch folder.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -31,7 +31,7 @@ Sums gatherSums(store::Table& list, const sjis::Bytes& excluded,
     for (const char* f : ExpenseFields)
         fields.push_back(list.requireField(f));
     Sums s;
-    list.readValues(0, fields, [&](std::vector<store::Value>& v) {
+    list.readValuesAnyOrder(fields, [&](std::vector<store::Value>& v) {
         if (v[0].textForm() == excluded)
             return;
         s.parts = wrap(int64_t{s.parts} + v[1].whole());

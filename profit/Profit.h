@@ -27,7 +27,7 @@ struct Sums {
     std::array<int32_t, ExpenseRows> expenses{};
 };
 
-// Visits every statement of the list once, from the first, and adds up those whose
+// Visits every statement of the list once (in no set order) and adds up those whose
 // タイトル is not exactly `excluded`. Expense row k (2..5) is added only when `shown[k-1]`
 // says its box exists; row 1 always is. The last statement is current afterwards.
 Sums gatherSums(store::Table& list, const sjis::Bytes& excluded,

@@ -713,6 +713,24 @@ void Table::readValues(int from, const std::vector<int>& fields,
                         });
 }
 
+void Table::readValuesAnyOrder(const std::vector<int>& fields,
+                               const std::function<void(std::vector<Value>&)>& row) const {
+    if (filtered_ || editing()) {
+        readValues(0, fields, row);
+        return;
+    }
+    std::string sql = "SELECT ";
+    for (size_t i = 0; i < fields.size(); ++i)
+        sql += (i ? ", " : "") + Database::quote(fields_.at(static_cast<size_t>(fields[i])).name);
+    Statement st = db_.prepare(sql + " FROM " + Database::quote(name_));
+    std::vector<Value> values(fields.size());
+    while (st.step()) {
+        for (size_t c = 0; c < fields.size(); ++c)
+            columnValue(st.get(), static_cast<int>(c), values[c]);
+        row(values);
+    }
+}
+
 Value Table::parseForField(int field, std::string_view cp932) const {
     const FieldDef& def = fields_[static_cast<size_t>(field)];
     if (def.type == FieldType::Text || def.type == FieldType::Flag)

@@ -165,6 +165,11 @@ public:
     // of every record in one pass.
     void readValues(int from, const std::vector<int>& fields,
                     const std::function<void(std::vector<Value>&)>& row) const;
+    // Every record of the list once, in no set order: for sums. The list of the whole table
+    // (no filter, nothing being edited) is read in the order the file keeps its records,
+    // each page once; any other list as readValues reads it.
+    void readValuesAnyOrder(const std::vector<int>& fields,
+                            const std::function<void(std::vector<Value>&)>& row) const;
     // A walk over the list without moving the cursor: from position `from`, one step at a
     // time in `direction` (+1 or -1), `visit` gets each position and the text forms of
     // `fields` there, until it returns true (that position is returned) or the list ends
