@@ -170,6 +170,10 @@ bool isDatabaseCopy(const std::filesystem::path& file) {
 std::filesystem::path restoreCopy(store::Database& db, const std::filesystem::path& copy,
                                   const std::filesystem::path& dataDirectory,
                                   const std::string& stamp) {
+    std::error_code same;
+    if (std::filesystem::equivalent(copy, db.file(), same))
+        throw store::StoreError("ファイル '" + copy.string() +
+                                "' は使用中のデータベースそのものです。写しを選んでください。");
     const std::filesystem::path folder = copyFolder(dataDirectory);
     // The copy is opened as a database of ours under a name of its own, so that its
     // checks (and the update of an older version) never touch the chosen file.

@@ -195,6 +195,10 @@ TEST_F(Copies, AFileThatIsNoSoundCopyChangesNothing) {
         EXPECT_EQ(names(*db), std::vector<std::string>{"山田"}) << c.what;
         EXPECT_EQ(files(), std::set<std::string>{"zedaviz-20261212.sqlite3"}) << c.what;
     }
+    // The database in use is no copy of itself.
+    EXPECT_THROW(data::restoreCopy(*db, dir / "zedaviz.sqlite3", dir.path(), "20261213-101500"),
+                 store::StoreError);
+    EXPECT_EQ(names(*db), std::vector<std::string>{"山田"});
     EXPECT_TRUE(data::isDatabaseCopy("a/zedaviz-20261212.SQLITE3"));
     EXPECT_FALSE(data::isDatabaseCopy("a/修理.CSV"));
 }
