@@ -28,7 +28,7 @@ public:
     enum class State { Browse, Edit, Insert };
 
     // Opens a table of the database; throws StoreError when it is missing. The fields
-    // are those the file has (an older file may lack some of the description's).
+    // are those the file has (an older file may lack some of the standard ones).
     Table(Database& db, std::string name);
     ~Table();
     Table(const Table&) = delete;
