@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -15,5 +17,12 @@ public:
     // old system ("I/O エラー (%d)", "ファイルへのアクセスが拒否されました"), with the file.
     static FileError fromErrno(int err, const std::string& path);
 };
+
+// The whole contents of a file; nothing when it does not exist. Any other failure (no
+// permission, a folder in its place, a read error) throws FileError.
+std::optional<std::string> readWholeFile(const std::filesystem::path& file);
+
+// The same, for a file that must be there: an absent one throws FileError too.
+std::string readExistingFile(const std::filesystem::path& file);
 
 } // namespace torvane

@@ -3,12 +3,9 @@
 #include "common/AtomicFile.h"
 #include "common/FileError.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace torvane {
 
@@ -48,29 +45,10 @@ std::optional<SettingsLines> readOrReport(const std::filesystem::path& file, Pro
 }
 
 std::optional<SettingsLines> read(const std::filesystem::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            return std::nullopt;
-        throw FileError::fromErrno(errno, file.string());
-    }
-    std::string contents;
-    char buffer[8192];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0)
-            break;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            const int err = errno;
-            ::close(fd);
-            throw FileError::fromErrno(err, file.string());
-        }
-        contents.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return parse(contents);
+    const auto contents = readWholeFile(file);
+    if (!contents)
+        return std::nullopt;
+    return parse(*contents);
 }
 
 void write(const std::filesystem::path& file, const std::vector<sjis::Bytes>& lines,

@@ -55,6 +55,13 @@ void backUp(sqlite3* to, sqlite3* from) {
         store::check(to, rc);
 }
 
+// A database file and the working files SQLite may have left beside it.
+void removeWithWorkingFiles(const std::filesystem::path& file) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        std::filesystem::remove(file.string() + suffix, ec);
+}
+
 bool isDailyName(const std::string& name) {
     // zedaviz-YYYYMMDD.sqlite3
     const std::string prefix = DailyPrefix;
@@ -180,15 +187,10 @@ std::filesystem::path restoreCopy(store::Database& db, const std::filesystem::pa
     const std::filesystem::path temp = folder / ("zedaviz-restoring" + std::string(Extension));
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-        std::filesystem::remove(temp.string() + suffix, ec);
+    removeWithWorkingFiles(temp); // left by a run that was cut off
     struct Cleanup {
         std::filesystem::path temp;
-        ~Cleanup() {
-            std::error_code ec;
-            for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-                std::filesystem::remove(temp.string() + suffix, ec);
-        }
+        ~Cleanup() { removeWithWorkingFiles(temp); }
     } cleanup{temp};
     std::filesystem::copy_file(copy, temp, ec);
     if (ec)

@@ -11,24 +11,7 @@
 #include <QDateTime>
 #include <QFileDialog>
 
-#include <cerrno>
-#include <fstream>
-#include <iterator>
-
 namespace torvane::data_ui {
-namespace {
-
-std::string readAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw FileError::fromErrno(errno, file.string());
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        throw FileError::fromErrno(errno ? errno : EIO, file.string());
-    return bytes;
-}
-
-} // namespace
 
 RestoreCommand::RestoreCommand(std::filesystem::path dataDirectory, store::Table& list,
                                Prompts& prompts, std::function<void()> restored, QWidget* window)
@@ -66,7 +49,7 @@ void RestoreCommand::run() {
         return;
     std::string bytes;
     try {
-        bytes = readAll(file);
+        bytes = readExistingFile(file);
     } catch (const FileError& e) {
         prompts_.error(e.what());
         return;

@@ -5,10 +5,6 @@
 
 #include <QFileDialog>
 
-#include <cerrno>
-#include <fstream>
-#include <iterator>
-
 namespace torvane::data_ui {
 
 TableImportCommand::TableImportCommand(store::Database& db, Prompts& prompts, QWidget* window)
@@ -28,13 +24,7 @@ void TableImportCommand::run(const data::TableImport& what, const char* caption)
         return;
     const std::string file = chosen.toStdString();
     try {
-        std::ifstream in(file, std::ios::binary);
-        if (!in)
-            throw FileError::fromErrno(errno, file);
-        const std::string bytes((std::istreambuf_iterator<char>(in)),
-                                std::istreambuf_iterator<char>());
-        if (in.bad())
-            throw FileError::fromErrno(errno ? errno : EIO, file);
+        const std::string bytes = readExistingFile(file);
         const int count = data::importTable(db_, what, bytes);
         prompts_.inform(std::string(caption) + ": " + std::to_string(count) +
                         " 件を読み込みました。");
