@@ -106,15 +106,10 @@ double round15(double value) {
     return std::strtod(buffer, nullptr);
 }
 
-std::string format(double value) {
-    if (!std::isfinite(value))
-        return "0";
-    if (value == 0)
-        return "0";
-    // Whole values (most amounts and quantities) are their integer's digits: 15
-    // significant digits hold every whole number below 10^15 exactly.
-    if (std::abs(value) < 1e15 && value == std::trunc(value))
-        return format(static_cast<int64_t>(value));
+namespace {
+
+// The text of a value that is not whole, or of 10^15 or more.
+std::string formatFraction(double value) {
     // 15 significant digits as d.dddddddddddddde±x, then written out plainly.
     char buffer[64];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::abs(value),
@@ -143,8 +138,37 @@ std::string format(double value) {
     return negative ? "-" + out : out;
 }
 
+} // namespace
+
+void formatInto(double value, std::string& out) {
+    if (!std::isfinite(value) || value == 0) {
+        out.assign(1, '0');
+        return;
+    }
+    // Whole values (most amounts and quantities) are their integer's digits: 15
+    // significant digits hold every whole number below 10^15 exactly.
+    if (std::abs(value) < 1e15 && value == std::trunc(value))
+        formatInto(static_cast<int64_t>(value), out);
+    else
+        out = formatFraction(value);
+}
+
+void formatInto(int64_t value, std::string& out) {
+    char buffer[24];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.assign(buffer, written.ptr);
+}
+
+std::string format(double value) {
+    std::string out;
+    formatInto(value, out);
+    return out;
+}
+
 std::string format(int64_t value) {
-    return std::to_string(value);
+    std::string out;
+    formatInto(value, out);
+    return out;
 }
 
 } // namespace torvane::numbers

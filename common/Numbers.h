@@ -38,4 +38,8 @@ std::string format(double value);
 // Decimal text of a whole number.
 std::string format(int64_t value);
 
+// The same texts written over `out`, whose room is kept: for walks over many values.
+void formatInto(double value, std::string& out);
+void formatInto(int64_t value, std::string& out);
+
 } // namespace torvane::numbers

@@ -289,35 +289,73 @@ char32_t wellFormed(std::string_view one) {
     return c >= least && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF) ? c : 0;
 }
 
-// UTF-8 to CP932 for text without selectors.
+// The character of a well-formed two- or three-byte UTF-8 sequence at `s` (the commonest
+// in a Japanese text) and its length; 0 for anything else, which encodeOneSlowly judges.
+char32_t commonCharacter(const unsigned char* s, size_t left, size_t& length) {
+    const unsigned char c = s[0];
+    if (c >= 0xE0 && c < 0xF0 && left >= 3 && (s[1] & 0xC0) == 0x80 && (s[2] & 0xC0) == 0x80) {
+        const char32_t ch = (c & 0x0F) << 12 | (s[1] & 0x3F) << 6 | (s[2] & 0x3F);
+        length = 3;
+        return ch >= 0x800 && !(ch >= 0xD800 && ch <= 0xDFFF) ? ch : 0;
+    }
+    if (c >= 0xC2 && c < 0xE0 && left >= 2 && (s[1] & 0xC0) == 0x80) {
+        length = 2;
+        return (c & 0x1F) << 6 | (s[1] & 0x3F);
+    }
+    return 0;
+}
+
+// Encodes the character at the start of `utf8` however it can: by the table, through
+// iconv, through its CP932 variant, else as "?". Returns the bytes it took.
+size_t encodeOneSlowly(std::string_view utf8, Bytes& out, bool& lossless) {
+    const size_t len = std::min(utf8Length(static_cast<unsigned char>(utf8[0])), utf8.size());
+    const std::string_view one = utf8.substr(0, len);
+    if (const uint16_t code = codeTables().plainCode(wellFormed(one))) {
+        appendCode(out, code);
+        return len;
+    }
+    if (encodeOne(one, out))
+        return len;
+    std::string variant;
+    appendUtf8(variant, cp932Variant(decodeUtf8(one)));
+    if (variant == one || !encodeOne(variant, out)) {
+        out += '?';
+        lossless = false;
+    }
+    return len;
+}
+
+// UTF-8 to CP932 for text without selectors. A CP932 character never takes more bytes
+// than its UTF-8 form, so the output gets room for the whole input once and ASCII and the
+// table's characters are written straight into it.
 void encodePlain(std::string_view utf8, Bytes& out, bool& lossless) {
     const CodeTables& tables = codeTables();
+    const auto* in = reinterpret_cast<const unsigned char*>(utf8.data());
+    const size_t size = utf8.size();
+    size_t at = out.size();
+    out.resize(at + size);
     size_t pos = 0;
-    while (pos < utf8.size()) {
-        size_t ascii = pos;
-        while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80)
-            ++ascii;
-        out.append(utf8, pos, ascii - pos);
-        pos = ascii;
-        if (pos == utf8.size())
-            break;
-        const size_t len =
-            std::min(utf8Length(static_cast<unsigned char>(utf8[pos])), utf8.size() - pos);
-        const std::string_view one = utf8.substr(pos, len);
-        pos += len;
-        if (const uint16_t code = tables.plainCode(wellFormed(one))) {
-            appendCode(out, code);
+    while (pos < size) {
+        const unsigned char c = in[pos];
+        if (c < 0x80) {
+            out[at++] = static_cast<char>(c);
+            ++pos;
             continue;
         }
-        if (encodeOne(one, out))
+        size_t length = 0;
+        if (const uint16_t code = tables.plainCode(commonCharacter(in + pos, size - pos, length))) {
+            if (code > 0xFF)
+                out[at++] = static_cast<char>(code >> 8);
+            out[at++] = static_cast<char>(code & 0xFF);
+            pos += length;
             continue;
-        std::string variant;
-        appendUtf8(variant, cp932Variant(decodeUtf8(one)));
-        if (variant == one || !encodeOne(variant, out)) {
-            out += '?';
-            lossless = false;
         }
+        out.resize(at);
+        pos += encodeOneSlowly(utf8.substr(pos), out, lossless);
+        at = out.size();
+        out.resize(at + (size - pos));
     }
+    out.resize(at);
 }
 
 } // namespace

@@ -8,6 +8,12 @@
 #include "store/Table.h"
 
 #include <algorithm>
+#include <array>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
 
 namespace torvane::data {
 namespace {
@@ -40,6 +46,163 @@ bool appendCarried(sjis::Bytes& line, std::string_view value) {
     line.append(value, start);
     return changed;
 }
+
+// How many commas, CRs and LFs the text holds.
+size_t separatorBytes(std::string_view text) {
+    size_t n = 0;
+    for (const char c : text)
+        n += static_cast<size_t>((c == ',') | (c == '\r') | (c == '\n'));
+    return n;
+}
+
+// Makes the lines of a backup from the statements' texts and writes them, on a thread of
+// its own: the store is read on the calling thread meanwhile, so that a backup of a large
+// table takes about the longer of the two instead of their sum. Records are handed over in
+// batches, a few batches at most under way; a write that fails stops the reading.
+class LineWriter {
+public:
+    LineWriter(AtomicFile& out, size_t fields)
+        : out_(out) {
+        for (Batch& batch : batches_)
+            batch.rows.assign(BatchRows, std::vector<store::StoredValue>(fields));
+        for (Batch& batch : batches_)
+            free_.push_back(&batch);
+        thread_ = std::thread([this] { run(); });
+    }
+    ~LineWriter() {
+        if (!thread_.joinable())
+            return;
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+    LineWriter(const LineWriter&) = delete;
+    LineWriter& operator=(const LineWriter&) = delete;
+
+    // Takes a record's texts, giving `values` texts of an earlier record in exchange.
+    // False once writing has failed: the reading can stop.
+    bool add(std::vector<store::StoredValue>& values) {
+        if (!filling_) {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [&] { return !free_.empty() || failed_; });
+            if (failed_)
+                return false;
+            filling_ = free_.front();
+            free_.pop_front();
+            filling_->used = 0;
+        }
+        filling_->rows[filling_->used++].swap(values);
+        if (filling_->used == BatchRows)
+            hand(filling_);
+        return true;
+    }
+
+    // Waits for every line to be written. Throws the write's error, if there was one.
+    void finish(BackupResult& result) {
+        if (filling_)
+            hand(filling_);
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+        if (error_)
+            std::rethrow_exception(error_);
+        result.statements += statements_;
+        result.changedValues += changedValues_;
+    }
+
+private:
+    static constexpr size_t BatchRows = 64;
+    struct Batch {
+        std::vector<std::vector<store::StoredValue>> rows;
+        size_t used = 0;
+    };
+
+    void hand(Batch*& batch) {
+        {
+            std::lock_guard lock(mutex_);
+            full_.push_back(batch);
+        }
+        batch = nullptr;
+        changed_.notify_all();
+    }
+
+    void run() {
+        for (;;) {
+            Batch* batch = nullptr;
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [&] { return !full_.empty() || done_ || stop_; });
+                if (stop_ || full_.empty())
+                    return;
+                batch = full_.front();
+                full_.pop_front();
+            }
+            try {
+                for (size_t r = 0; r < batch->used; ++r)
+                    writeLine(batch->rows[r]);
+            } catch (...) {
+                std::lock_guard lock(mutex_);
+                error_ = std::current_exception();
+                failed_ = true;
+                changed_.notify_all();
+                return;
+            }
+            {
+                std::lock_guard lock(mutex_);
+                free_.push_back(batch);
+            }
+            changed_.notify_all();
+        }
+    }
+
+    void writeLine(const std::vector<store::StoredValue>& values) {
+        // Values almost never hold a comma, CR or LF: the line is joined as it is, and
+        // joined again value by value only when it holds more of them than its separators.
+        line_.clear();
+        for (size_t c = 0; c < values.size(); ++c) {
+            if (c > 0)
+                line_ += ',';
+            values[c].appendTo(line_);
+        }
+        if (separatorBytes(line_) != values.size() - 1) {
+            line_.clear();
+            for (size_t c = 0; c < values.size(); ++c) {
+                if (c > 0)
+                    line_ += ',';
+                value_.clear();
+                values[c].appendTo(value_);
+                changedValues_ += appendCarried(line_, value_);
+            }
+        }
+        line_ += "\r\n";
+        out_.write(line_);
+        ++statements_;
+    }
+
+    AtomicFile& out_;
+    std::array<Batch, 4> batches_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Batch*> free_; // guarded by mutex_, as are full_ and the flags
+    std::deque<Batch*> full_;
+    bool done_ = false;   // no more batches will come
+    bool stop_ = false;   // give up: the backup failed on the reading side
+    bool failed_ = false; // a write failed: error_ says how
+    std::exception_ptr error_;
+    Batch* filling_ = nullptr; // the reading side's own
+    // The writing thread's own:
+    sjis::Bytes line_;
+    sjis::Bytes value_;
+    int statements_ = 0;
+    int changedValues_ = 0;
+    std::thread thread_;
+};
 
 // Puts the list's filter back as it was, however the backup ends.
 class FilterKeeper {
@@ -162,18 +325,10 @@ BackupResult backup(store::Table& list, const BackupRequest& request) {
     AtomicFile out(result.file);
     out.write(headerLine(request.optionalFields));
     out.write("\r\n");
-    sjis::Bytes line;
-    list.readTexts(std::max(list.recNo(), 1) - 1, fields, [&](std::vector<sjis::Bytes>& values) {
-        line.clear();
-        for (size_t c = 0; c < values.size(); ++c) {
-            if (c > 0)
-                line += ',';
-            result.changedValues += appendCarried(line, values[c]);
-        }
-        line += "\r\n";
-        out.write(line);
-        ++result.statements;
-    });
+    LineWriter writer(out, fields.size());
+    list.readTexts(std::max(list.recNo(), 1) - 1, fields,
+                   [&](std::vector<store::StoredValue>& values) { return !writer.add(values); });
+    writer.finish(result);
     out.commit();
     return result;
 }

@@ -586,10 +586,10 @@ namespace {
 void columnText(sqlite3_stmt* st, int col, sjis::Bytes& text) {
     switch (sqlite3_column_type(st, col)) {
     case SQLITE_INTEGER:
-        text = numbers::format(static_cast<int64_t>(sqlite3_column_int64(st, col)));
+        numbers::formatInto(static_cast<int64_t>(sqlite3_column_int64(st, col)), text);
         break;
     case SQLITE_FLOAT:
-        text = numbers::format(sqlite3_column_double(st, col));
+        numbers::formatInto(sqlite3_column_double(st, col), text);
         break;
     case SQLITE_TEXT: {
         const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
@@ -607,12 +607,43 @@ void columnText(sqlite3_stmt* st, int col, sjis::Bytes& text) {
     }
 }
 
+void columnStored(sqlite3_stmt* st, int col, StoredValue& cell) {
+    using Kind = StoredValue::Kind;
+    const int type = sqlite3_column_type(st, col);
+    switch (type) {
+    case SQLITE_INTEGER:
+        cell.kind = Kind::Integer;
+        cell.integer = sqlite3_column_int64(st, col);
+        break;
+    case SQLITE_FLOAT:
+        cell.kind = Kind::Real;
+        cell.real = sqlite3_column_double(st, col);
+        break;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+        cell.kind = type == SQLITE_TEXT ? Kind::Utf8 : Kind::Cp932;
+        const auto* p = static_cast<const char*>(sqlite3_column_blob(st, col));
+        cell.bytes.assign(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(st, col)));
+        break;
+    }
+    default:
+        cell.kind = Kind::Cp932;
+        cell.bytes.clear();
+    }
+}
+
 void columnValue(sqlite3_stmt* st, int col, Value& value) {
     value = readColumn(st, col);
 }
 
 sjis::Bytes editedText(const Value& v) {
     return v.textForm();
+}
+
+StoredValue editedStored(const Value& v) {
+    StoredValue cell;
+    cell.bytes = v.textForm();
+    return cell;
 }
 
 Value editedValue(const Value& v) {
@@ -627,24 +658,25 @@ int Table::walkInBlocks(int from, int direction, const std::vector<int>& fields,
                         const std::function<bool(int, std::vector<Cell>&)>& visit) const {
     // A block of positions a query: their IDs in one IN list (unused places bound to an
     // ID no record has), the rows back in the order of their IDs and handed on in the
-    // walking order.
-    constexpr int Block = 256;
+    // walking order. A block of a few fields is 256 records, one of many fields fewer, so
+    // that its cells stay in the processor's cache until they are handed on.
+    const int perBlock = std::clamp(8192 / std::max(static_cast<int>(fields.size()), 1), 32, 256);
     std::string sql = "SELECT \"ID\"";
     for (int f : fields)
         sql += ", " + Database::quote(fields_.at(static_cast<size_t>(f)).name);
     sql += " FROM " + Database::quote(name_) + " WHERE \"ID\" IN (?";
-    for (int i = 1; i < Block; ++i)
+    for (int i = 1; i < perBlock; ++i)
         sql += ",?";
     Statement st = db_.prepare(sql + ")");
     const int count = recordCount();
-    std::vector<std::vector<Cell>> block(Block, std::vector<Cell>(fields.size()));
+    std::vector<std::vector<Cell>> block(perBlock, std::vector<Cell>(fields.size()));
     std::vector<std::pair<int64_t, int>> byId; // ID and place in the block, by ID
     std::vector<bool> found;
     int p = from;
     while (p >= 0 && p < count) {
-        const int n = direction > 0 ? std::min(Block, count - p) : std::min(Block, p + 1);
+        const int n = direction > 0 ? std::min(perBlock, count - p) : std::min(perBlock, p + 1);
         byId.clear();
-        for (int i = 0; i < Block; ++i) {
+        for (int i = 0; i < perBlock; ++i) {
             const int64_t id = i < n ? rows_[static_cast<size_t>(p + i * direction)] : -1;
             st.bind(i + 1, id);
             if (i < n)
@@ -684,13 +716,31 @@ int Table::walkTexts(int from, int direction, const std::vector<int>& fields,
         [&](int p, std::vector<sjis::Bytes>& texts) { return visit(p, texts); });
 }
 
+void StoredValue::appendTo(sjis::Bytes& out) const {
+    switch (kind) {
+    case Kind::Cp932:
+        out += bytes;
+        break;
+    case Kind::Utf8:
+        sjis::appendFromUtf8(bytes, out);
+        break;
+    case Kind::Integer:
+    case Kind::Real: {
+        std::string digits;
+        if (kind == Kind::Integer)
+            numbers::formatInto(integer, digits);
+        else
+            numbers::formatInto(real, digits);
+        out += digits;
+        break;
+    }
+    }
+}
+
 void Table::readTexts(int from, const std::vector<int>& fields,
-                      const std::function<void(std::vector<sjis::Bytes>&)>& row) const {
-    walkInBlocks<sjis::Bytes>(std::max(from, 0), 1, fields, columnText, editedText,
-                              [&](int, std::vector<sjis::Bytes>& texts) {
-                                  row(texts);
-                                  return false;
-                              });
+                      const std::function<bool(std::vector<StoredValue>&)>& row) const {
+    walkInBlocks<StoredValue>(std::max(from, 0), 1, fields, columnStored, editedStored,
+                              [&](int, std::vector<StoredValue>& texts) { return row(texts); });
 }
 
 void Table::readTextsAt(int position, const std::vector<int>& fields,

@@ -23,6 +23,19 @@
 
 namespace torvane::store {
 
+// A field's value as the file keeps it, for walks over many of them that want its text:
+// a text in UTF-8 or in CP932 bytes (a text kept as bytes, an edited value), or a number.
+struct StoredValue {
+    enum class Kind : uint8_t { Cp932, Utf8, Integer, Real };
+    Kind kind = Kind::Cp932;
+    std::string bytes; // Cp932 and Utf8
+    int64_t integer = 0;
+    double real = 0;
+
+    // Appends the field's text form (Value::textForm's) to `out`.
+    void appendTo(sjis::Bytes& out) const;
+};
+
 class Table {
 public:
     enum class State { Browse, Edit, Insert };
@@ -151,13 +164,15 @@ public:
     // Reads every field of the record at a 0-based position without moving the cursor
     // (for grids). An out-of-range position gives nulls.
     std::vector<Value> readRow(int position) const;
-    // The text forms of some fields of every record from position `from` to the end of the
-    // list, in the list's order, handed to `row` a record at a time (one text per field, in
-    // the order given): what a backup writes, read straight from the store a block of
-    // records at a time, without a Value of every field. The record being edited gives its
-    // edited values; a record deleted since the list was read gives empty texts.
+    // The texts of some fields of every record from position `from` to the end of the list,
+    // in the list's order, handed to `row` a record at a time (one text per field, in the
+    // order given) until it returns true: what a backup writes, read straight from the
+    // store a block of records at a time, without a Value of every field, and left in the
+    // form the file keeps for the caller to convert (StoredValue::appendTo). The record being
+    // edited gives its edited values; a record deleted since the list was read gives empty
+    // texts.
     void readTexts(int from, const std::vector<int>& fields,
-                   const std::function<void(std::vector<sjis::Bytes>&)>& row) const;
+                   const std::function<bool(std::vector<StoredValue>&)>& row) const;
     // The same for the record at one position (empty texts out of range).
     void readTextsAt(int position, const std::vector<int>& fields,
                      std::vector<sjis::Bytes>& out) const;

@@ -170,8 +170,13 @@ TEST_F(Backups, NamesOfTheSaveDialog) {
 }
 
 TEST_F(Backups, AFullDiskLeavesThePreviousBackupAsItWas) {
-    for (int i = 0; i < 100; ++i)
-        add("山田", "令和０８年１２月０１日", 20261201);
+    // Enough statements that the writing fails while the store is still being read.
+    {
+        store::Database::Transaction all(*db);
+        for (int i = 0; i < 1000; ++i)
+            add("山田", "令和０８年１２月０１日", 20261201);
+        all.commit();
+    }
     const auto file = dir / "keep.CSV";
     data::backup(list, {file, false, {}});
     const std::string before = slurp(file);

@@ -521,8 +521,15 @@ TEST_F(TableTest, TextsOfManyRecordsComeInTheListsOrder) {
     const std::vector<int> fields{request.requireField("氏名"), request.requireField("項番"),
                                   request.requireField("数量1"), request.requireField("請求額")};
     std::vector<std::string> seen;
-    request.readTexts(3, fields, [&](std::vector<sjis::Bytes>& texts) {
-        seen.push_back(texts[0] + "|" + texts[1] + "|" + texts[2] + "|" + texts[3]);
+    request.readTexts(3, fields, [&](std::vector<StoredValue>& texts) {
+        sjis::Bytes line;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            if (i > 0)
+                line += '|';
+            texts[i].appendTo(line);
+        }
+        seen.push_back(line);
+        return false;
     });
     ASSERT_EQ(seen.size(), size_t(Count - 3));
     for (int k = Count - 4; k >= 0; --k) {
@@ -530,6 +537,10 @@ TEST_F(TableTest, TextsOfManyRecordsComeInTheListsOrder) {
             k == 300 ? "|||" : std::to_string(k) + "|" + std::to_string(k) + "|0.5|";
         ASSERT_EQ(seen[static_cast<size_t>(Count - 4 - k)], expected) << k;
     }
+    // The reader stops when told to.
+    int read = 0;
+    request.readTexts(0, fields, [&](std::vector<StoredValue>&) { return ++read == 5; });
+    EXPECT_EQ(read, 5);
     // The record being edited gives its edited values.
     request.first();
     request.edit();
