@@ -63,8 +63,7 @@ void ListMaintenance::editPickList(settings::PickList list) {
 
 void ListMaintenance::editItems() {
     itemNames_.setSuppressed(true);
-    items_->exec();
-    ui::guarded([&] { itemMaster_.checkBrowseMode(); });
+    items_->exec(); // closing saves a pending edit
     itemNames_.setSuppressed(false);
     itemNames_.schedule();
 }

@@ -543,9 +543,6 @@ void TRequestDataForm::firstIdle() {
     printCommands_->firstIdle();
     const FirstIdleFindings found = findAtFirstIdle(dataDir_);
     inspectionLedgerPresent_ = found.inspectionLedger;
-    if (!inspectionLedgerPresent_)
-        ui::guarded(
-            [&] { inspectionLedgerPresent_ = statement::inspectionLedgerPresent(dataDir_, db_); });
     viewerAction_->setVisible(found.viewer);
     viewerSeparator_->setVisible(found.viewer);
     if (found.askLabourRate)

@@ -86,7 +86,6 @@ public:
     int settleDay() const { return workshop_.request.settleDay; }
     int receptionSerial() const { return workshop_.request.receptionSerial; }
     int expenseSlotCount() const { return workshop_.expenseSlotCount; }
-    bool inspectionLedgerPresent() const { return inspectionLedgerPresent_; }
     bool columnLayoutSaved() const { return columnLayoutSaved_; }
     int titlePadLength() const { return workshop_.titlePadLength; }
     bool commentIsReception() const { return workshop_.commentIsReception(); }

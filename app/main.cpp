@@ -50,9 +50,9 @@ int main(int argc, char* argv[]) {
     // The data directory is the folder the program is started in when that holds data;
     // else the one used last time, or one the user chooses.
     namespace settings = torvane::settings;
+    const auto remembered = settings::rememberedDataDirectory();
     const settings::DataDirectoryChoice choice = settings::chooseDataDirectory(
-        std::filesystem::current_path(), settings::rememberedDataDirectory(),
-        QDir::homePath().toStdString());
+        std::filesystem::current_path(), remembered, QDir::homePath().toStdString());
     std::filesystem::path dataDir = choice.folder;
     if (choice.source == settings::DataDirectoryChoice::Source::Ask) {
         const auto chosen = torvane::DataFolderDialog::ask(choice.folder);
@@ -62,7 +62,8 @@ int main(int argc, char* argv[]) {
     }
     std::error_code ec;
     std::filesystem::current_path(dataDir, ec); // file dialogs open there
-    settings::rememberDataDirectory(dataDir);
+    if (dataDir != remembered)
+        settings::rememberDataDirectory(dataDir);
     torvane::MessageBoxPrompts prompts;
     std::unique_ptr<torvane::store::Database> db;
     try {

@@ -8,6 +8,7 @@
 // go to stderr. The postal lines need ken_all.zip (TORVANE_POSTAL_ZIP), unpacked into the
 // temporary folder; without it they are left out.
 
+#include "common/FileError.h"
 #include "common/Prompts.h"
 #include "common/Sjis.h"
 #include "common/ui/DataLink.h"
@@ -446,12 +447,6 @@ TabStripFigures measureTabStrip(int runs) {
     return out;
 }
 
-struct NameFigures {
-    double rebuild = 0, open = 0;
-};
-
-// An item master of 20,000 names: rebuilding the rows' name lists (after every save to
-// the master) and opening the name dialog on a slot.
 struct CallUpFigures {
     double open = 0, filter = 0;
 };
@@ -507,6 +502,12 @@ CallUpFigures measureCallUp(const std::filesystem::path& dir, int runs) {
     return {median(opens), median(filters)};
 }
 
+struct NameFigures {
+    double rebuild = 0, open = 0;
+};
+
+// An item master of 20,000 names: rebuilding the rows' name lists (after every save to
+// the master) and opening the name dialog on a slot.
 NameFigures measureNames(const std::filesystem::path& dir, int runs) {
     const std::filesystem::path namesDir = dir / "names";
     std::filesystem::create_directories(namesDir);
@@ -819,11 +820,7 @@ struct MigrationFigures {
 // 100,000: the first records are written by pxlib and their data blocks repeated, renumbered
 // and chained, until the table holds `count` records or more.
 int repeatBlocks(const std::filesystem::path& table, int count) {
-    std::string bytes;
-    {
-        std::ifstream in(table, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string bytes = readExistingFile(table);
     const auto u16 = [&](size_t at) {
         return static_cast<unsigned>(static_cast<unsigned char>(bytes[at]) |
                                      static_cast<unsigned char>(bytes[at + 1]) << 8);
@@ -957,8 +954,7 @@ BackupFigures measureBackup(const std::filesystem::path& file, const std::filesy
     f.backup = median(backups);
     // Read the backup back, replacing every statement; then clean up the older half.
     {
-        std::ifstream in(dir / "backup.CSV", std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        const std::string bytes = readExistingFile(dir / "backup.CSV");
         resetPeakMemory();
         const auto start = Clock::now();
         const auto header = data::firstLine(bytes);

@@ -61,4 +61,12 @@ std::string readExistingFile(const std::filesystem::path& file) {
     return std::move(*contents);
 }
 
+std::string lowerExtension(const std::filesystem::path& file) {
+    std::string extension = file.extension().string();
+    for (char& c : extension)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return extension;
+}
+
 } // namespace torvane

@@ -25,4 +25,7 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file);
 // The same, for a file that must be there: an absent one throws FileError too.
 std::string readExistingFile(const std::filesystem::path& file);
 
+// A file name's extension with its ASCII letters in lower case (".jpg" for "B.JPG").
+std::string lowerExtension(const std::filesystem::path& file);
+
 } // namespace torvane

@@ -279,7 +279,9 @@ bool decodeFrom(std::string_view cp932, size_t& pos, std::string& out) {
 // The character of a UTF-8 sequence that is well formed and the shortest for it; 0 when
 // it is neither (iconv then judges it).
 char32_t wellFormed(std::string_view one) {
-    if (one.size() < 2 || one.size() != utf8Length(static_cast<unsigned char>(one[0])))
+    // No UTF-8 sequence begins with F5 to FF.
+    if (one.size() < 2 || one.size() != utf8Length(static_cast<unsigned char>(one[0])) ||
+        static_cast<unsigned char>(one[0]) > 0xF4)
         return 0;
     for (size_t i = 1; i < one.size(); ++i)
         if ((static_cast<unsigned char>(one[i]) & 0xC0) != 0x80)
@@ -364,32 +366,14 @@ bool isUtf8(std::string_view text) {
     size_t i = 0;
     while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
-        int more = 0;
-        uint32_t cp = 0;
         if (c < 0x80) {
             ++i;
             continue;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            more = 1, cp = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            more = 2, cp = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            more = 3, cp = c & 0x07;
-        } else {
-            return false;
         }
-        if (i + static_cast<size_t>(more) >= text.size())
+        const size_t length = utf8Length(c);
+        if (i + length > text.size() || !wellFormed(text.substr(i, length)))
             return false;
-        for (int k = 1; k <= more; ++k) {
-            const auto d = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-            if ((d & 0xC0) != 0x80)
-                return false;
-            cp = cp << 6 | (d & 0x3F);
-        }
-        if ((more == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
-            (more == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
-            return false;
-        i += static_cast<size_t>(more) + 1;
+        i += length;
     }
     return true;
 }

@@ -168,10 +168,7 @@ bool makeDailyCopy(store::Database& db, const std::filesystem::path& dataDirecto
 }
 
 bool isDatabaseCopy(const std::filesystem::path& file) {
-    std::string ext = file.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext == Extension;
+    return lowerExtension(file) == Extension;
 }
 
 std::filesystem::path restoreCopy(store::Database& db, const std::filesystem::path& copy,

@@ -39,10 +39,6 @@ std::string lower(std::string s) {
     return s;
 }
 
-std::string extensionOf(const fs::path& p) {
-    return lower(p.extension().string());
-}
-
 // The files of the old folder by their names in lower case.
 std::map<std::string, fs::path> filesOf(const fs::path& dir) {
     std::map<std::string, fs::path> files;
@@ -57,7 +53,7 @@ std::map<std::string, fs::path> filesOf(const fs::path& dir) {
 }
 
 bool isCarried(const fs::path& file) {
-    const std::string ext = extensionOf(file);
+    const std::string ext = lowerExtension(file);
     return ext == ".ini" || ext == ".jpg" || ext == ".jpeg" || ext == ".bmp";
 }
 
@@ -164,7 +160,7 @@ public:
                             if (m.text)
                                 t.setValue(m.to, store::Value(std::move(s)));
                             else // read as our own field entry reads a typed number
-                                t.setText(t.field(m.to).name, s);
+                                t.setValue(m.to, t.parseForField(m.to, s));
                         } else {
                             t.setValue(m.to, storeValue(v, t.field(m.to).type));
                         }

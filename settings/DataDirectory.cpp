@@ -1,6 +1,7 @@
 #include "settings/DataDirectory.h"
 
 #include "common/SettingsCatalogue.h"
+#include "common/SettingsFile.h"
 
 #include <QSettings>
 #include <QString>
@@ -17,9 +18,8 @@ constexpr const char* Key = "DataDirectory";
 } // namespace
 
 bool holdsData(const std::filesystem::path& folder) {
-    std::error_code ec;
     for (const char* name : {files::Database, files::Request, files::Rate, files::User})
-        if (std::filesystem::is_regular_file(folder / name, ec))
+        if (settings::exists(folder / name))
             return true;
     return false;
 }

@@ -119,18 +119,9 @@ void Workshop::readAtStart(const std::filesystem::path& dir, Prompts& prompts) {
         titlePadLength = settings::leadingInteger(l->line(1));
     // A caption file replaces the default even with an empty line; the profit word only
     // with a word.
-    if (auto l = read(files::ExpenseCaption))
-        words.expense = l->line(1);
-    if (auto l = read(files::Regulation))
-        words.regulation = l->line(1);
-    if (auto l = read(files::Service))
-        words.service = l->line(1);
-    if (auto l = read(files::SpService))
-        words.specialService = l->line(1);
-    if (auto l = read(files::TaxName))
-        words.taxExempt = l->line(1);
-    if (auto l = read(files::Comment))
-        words.comment = l->line(1);
+    for (const RenamableWord& w : RenamableWords)
+        if (auto l = read(w.file))
+            setWord(w.word, l->line(1));
     if (auto l = read(files::NotCalc); l && !l->line(1).empty())
         words.notCalc = l->line(1);
     if (auto l = read(files::Select))

@@ -32,7 +32,12 @@ const char* useName(const sjis::Bytes& use) {
     return nullptr;
 }
 
-// The one record of a fee table; a table without it has no fees to give.
+int32_t clamp32(int64_t value) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+// The one record of a fee table, read once; a table without it has no fees to give.
 class FirstRecord {
 public:
     FirstRecord(const store::Table& table, const char* caption)
@@ -40,21 +45,18 @@ public:
         if (table.isEmpty())
             throw store::StoreError(std::string(caption) + "（" + table.name() +
                                     "）にデータがありません。");
+        row_ = table.readRow(0);
     }
     // A missing field throws the store's field error.
     int64_t whole(const std::string& field) const {
-        std::vector<sjis::Bytes> text;
-        table_.readTextsAt(0, {table_.requireField(field)}, text);
-        return static_cast<int64_t>(numbers::parseDecimal(text.front()).value_or(0));
+        const auto& value = row_[static_cast<size_t>(table_.requireField(field))];
+        return static_cast<int64_t>(numbers::parseDecimal(value.textForm()).value_or(0));
     }
-    int32_t yen(const std::string& field) const {
-        return static_cast<int32_t>(std::clamp<int64_t>(whole(field),
-                                                        std::numeric_limits<int32_t>::min(),
-                                                        std::numeric_limits<int32_t>::max()));
-    }
+    int32_t yen(const std::string& field) const { return clamp32(whole(field)); }
 
 private:
     const store::Table& table_;
+    std::vector<store::Value> row_;
 };
 
 using Write = FeePlan::Write;
@@ -75,7 +77,10 @@ void planExpenseAmounts(int32_t total, const store::Table& statement,
         else
             writes.push_back({"種別", classNames.front()});
     }
-    const int n = std::min(expenseNames.recordCount(), 7);
+    // Called with two expense names or more: names 1 to n, each with an amount box, and
+    // the amounts of every reserved slot written (two a slot, and 諸費用).
+    const ExpenseLayout layout = expenseLayout(expenseNames.recordCount());
+    const int n = layout.amountBoxes + 1;
     const int presetField = expenseNames.requireField("諸費用" + std::to_string(k));
     std::vector<int32_t> presets;
     std::vector<sjis::Bytes> text;
@@ -84,7 +89,7 @@ void planExpenseAmounts(int32_t total, const store::Table& statement,
         presets.push_back(numbers::yen(numbers::parseDecimal(text.front()).value_or(0)));
     }
     std::vector<int32_t> amounts = spreadExpenses(total, presets, spread);
-    const int stored = n <= 3 ? 3 : n <= 5 ? 5 : 7;
+    const int stored = 2 * layout.expenseSlotCount + 1;
     amounts.resize(static_cast<size_t>(stored), 0);
     for (int r = 1; r <= stored; ++r)
         writes.push_back({expenseAmountTarget(r), amounts[static_cast<size_t>(r - 1)]});
@@ -169,9 +174,7 @@ WeightTax weightTax(const store::Table& weightTable, const FeeClass& f, const Le
         return {r, true};
     const int64_t steps = weight / s + (weight % s != 0 ? 1 : 0);
     const int64_t amount = r + (s * steps - lastThreshold) / s;
-    return {static_cast<int32_t>(std::clamp<int64_t>(amount, std::numeric_limits<int32_t>::min(),
-                                                     std::numeric_limits<int32_t>::max())),
-            false};
+    return {clamp32(amount), false};
 }
 
 std::vector<int32_t> spreadExpenses(int32_t total, const std::vector<int32_t>& presets,
@@ -250,15 +253,23 @@ void applyInspectionFees(store::Table& statement, const FeePlan& plan, const Liv
     InspectionStep(statement, live);
 }
 
-FeeOutcome computeInspectionFees(store::Table& statement, const store::Table& ledger,
-                                 const store::Table& feeTable, const store::Table& weightTable,
-                                 const store::Table& expenseNames,
-                                 const std::vector<sjis::Bytes>& classNames,
-                                 const FeeOptions& options, const LiveSettings& live) {
-    const FeePlan plan = planInspectionFees(statement, ledger, feeTable, weightTable, expenseNames,
-                                            classNames, options);
-    applyInspectionFees(statement, plan, live);
-    return plan.outcome;
+CallUpResult callUpLedger(store::Table& statement, const store::Table& ledger,
+                          const FeeSources* fees, const std::filesystem::path& kenAll,
+                          const CopyOptions& copy, const era::Date& today) {
+    FeePlan plan;
+    if (fees)
+        plan = planInspectionFees(statement, ledger, fees->feeTable, fees->weightTable,
+                                  fees->expenseNames, fees->classNames, fees->options);
+    CallUpResult result;
+    result.checkDateMessage = copyFromLedger(statement, ledger, kenAll, copy, today);
+    result.linkMarker = ledgerLinkMarker();
+    if (fees) {
+        if (!plan.outcome.computed)
+            result.linkMarker = plan.outcome.failure;
+        applyInspectionFees(statement, plan, fees->live);
+        result.fees = plan.outcome;
+    }
+    return result;
 }
 
 std::string beyondTableMessage(int64_t weight) {

@@ -6,6 +6,7 @@
 
 #include "common/Sjis.h"
 #include "statement/Calculation.h"
+#include "statement/LedgerCallUp.h"
 
 #include <cstdint>
 #include <optional>
@@ -101,12 +102,31 @@ FeePlan planInspectionFees(const store::Table& statement, const store::Table& le
 // Writes the planned fields and ends with the inspection step.
 void applyInspectionFees(store::Table& statement, const FeePlan& plan, const LiveSettings& live);
 
-// Both: the statement is unchanged when the plan fails.
-FeeOutcome computeInspectionFees(store::Table& statement, const store::Table& ledger,
-                                 const store::Table& feeTable, const store::Table& weightTable,
-                                 const store::Table& expenseNames,
-                                 const std::vector<sjis::Bytes>& classNames,
-                                 const FeeOptions& options, const LiveSettings& live);
+// What the fees of an inspection statement are computed from.
+struct FeeSources {
+    const store::Table& feeTable;
+    const store::Table& weightTable;
+    const store::Table& expenseNames;
+    const std::vector<sjis::Bytes>& classNames;
+    FeeOptions options;
+    LiveSettings live;
+};
+
+// What calling up a ledger record came to.
+struct CallUpResult {
+    sjis::Bytes linkMarker; // in force until the statement is saved or cancelled
+    std::optional<std::string> checkDateMessage; // 点検日 could not be filled: why
+    FeeOutcome fees;                             // of an inspection statement
+};
+
+// OK of the call-up dialog: the ledger's current record copied into the statement
+// (copyFromLedger) and, for an inspection statement (`fees` given), its fees. The fees are
+// read before anything is written: a fee table that lacks a field throws the store's error
+// with the statement as it was. The link marker shows the call-up, or why the vehicle's
+// fees could not be computed.
+CallUpResult callUpLedger(store::Table& statement, const store::Table& ledger,
+                          const FeeSources* fees, const std::filesystem::path& kenAll,
+                          const CopyOptions& copy, const era::Date& today);
 
 // The message for a weight beyond the weight table.
 std::string beyondTableMessage(int64_t weight);

@@ -63,33 +63,31 @@ bool positionLedger(store::Table& ledger, const std::string& firstKey, std::stri
 std::optional<std::string> copyFromLedger(store::Table& statement, const store::Table& ledger,
                                           const std::filesystem::path& kenAll,
                                           const CopyOptions& options, const era::Date& today) {
-    static const std::pair<const char*, const char*> twelve[] = {
-        {"電話番号", "電話番号"},
-        {"使用者住所", "住所"},
-        {"使用者ふりがな", "ふりがな"},
-        {"使用者", "氏名"},
-        {"自動車登録番号", "自動車登録番号"},
-        {"車名", "車名"},
-        {"初度登録年月", "初度登録"},
-        {"車台番号", "車台番号"},
-        {"型式", "型式"},
-        {"原動機の型式", "原動機の型式"},
-        {"自動車型式指定番号", "型式指定番号"},
-        {"類別区分番号", "類別区分番号"},
-    };
+    // The fields the ledger is called up by, then four of the vehicle's: ledger field and
+    // statement field.
+    static const std::vector<std::pair<const char*, const char*>> copied = [] {
+        std::vector<std::pair<const char*, const char*>> pairs;
+        for (const LedgerKey& k : ledgerKeys())
+            pairs.emplace_back(k.ledgerField, k.statementField);
+        pairs.insert(pairs.end(), {{"型式", "型式"},
+                                   {"原動機の型式", "原動機の型式"},
+                                   {"自動車型式指定番号", "型式指定番号"},
+                                   {"類別区分番号", "類別区分番号"}});
+        return pairs;
+    }();
     // Everything is read before the first field is written, the slow scan of the postal
     // file included: a failure leaves the statement as it was.
     std::vector<sjis::Bytes> values;
-    for (const auto& [from, to] : twelve)
+    for (const auto& [from, to] : copied)
         values.push_back(ledger.text(from));
-    const sjis::Bytes postalCode = input::postalCodeOf(kenAll, values[1]);
+    const sjis::Bytes postalCode = input::postalCodeOf(kenAll, ledger.text("使用者住所"));
     const sjis::Bytes expiry =
         options.optionalFields ? ledger.text("有効期間の満了する日") : sjis::Bytes();
 
     statement.ensureEditing();
     for (size_t i = 0; i < values.size(); ++i) {
-        statement.setText(twelve[i].second, values[i]);
-        if (i == 1)
+        statement.setText(copied[i].second, values[i]);
+        if (std::string_view(copied[i].second) == "住所")
             statement.setText("郵便番号", postalCode);
     }
     if (!options.optionalFields)

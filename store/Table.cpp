@@ -725,15 +725,11 @@ void StoredValue::appendTo(sjis::Bytes& out) const {
         sjis::appendFromUtf8(bytes, out);
         break;
     case Kind::Integer:
-    case Kind::Real: {
-        std::string digits;
-        if (kind == Kind::Integer)
-            numbers::formatInto(integer, digits);
-        else
-            numbers::formatInto(real, digits);
-        out += digits;
+        out += numbers::format(integer);
         break;
-    }
+    case Kind::Real:
+        out += numbers::format(real);
+        break;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "common/ui/InputBox.h"
 #include "common/ui/TRestorePos.h"
 #include "common/ui/TableGridModel.h"
+#include "common/ui/WaitCursor.h"
 #include "input/PostalImport.h"
 #include "input/PostalLookup.h"
 #include "store/Database.h"
@@ -27,15 +28,6 @@ constexpr const char* CodeField = "郵便番号７桁";
 constexpr const char* AddressField = "住所";
 constexpr int ButtonHalfWidth = 37;
 constexpr int PanelHeight = 41;
-
-// The wait cursor while a file loads.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // The ordinary cursor while a question asked during a WaitCursor is on screen.
 class PlainCursor {
@@ -255,7 +247,7 @@ void TPostForm::importFile() {
         return;
     try {
         const input::PostalColumns columns = input::readPostalColumns(dataDirectory_);
-        WaitCursor wait;
+        ui::WaitCursor wait;
         PromptsDuringWait prompts(prompts_);
         // On No the table stays as it was and is shown again from its start.
         input::importPostData(db_, file, columns, prompts);

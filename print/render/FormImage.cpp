@@ -1,11 +1,11 @@
 #include "print/render/FormImage.h"
 
+#include "common/FileError.h"
 #include "print/PrintNames.h"
 
 #include <QImageReader>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
@@ -132,9 +132,7 @@ FormImage readOther(const std::filesystem::path& file, qint64 maxPixels) {
 } // namespace
 
 FormImage readFormImage(const std::filesystem::path& file, qint64 maxPixels) {
-    std::string extension = file.extension().string();
-    for (char& c : extension)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string extension = lowerExtension(file);
     if (extension == ".jpg" || extension == ".jpeg")
         return readJpeg(file, maxPixels);
     return readOther(file, maxPixels);

@@ -1,10 +1,10 @@
 #include "print/ui/TInDTLenForm.h"
 
+#include "common/ui/ButtonRow.h"
 #include "common/ui/DataControls.h"
 #include "common/ui/DataLink.h"
 #include "common/ui/TRestorePos.h"
 #include "common/ui/TableGridModel.h"
-#include "print/ui/ButtonRow.h"
 #include "store/Table.h"
 
 #include <QHeaderView>
@@ -27,7 +27,7 @@ TInDTLenForm::TInDTLenForm(store::Database& db, QWidget* parent)
     grid_ = ui::editableGrid(*model_, this);
     grid_->horizontalHeader()->setDefaultSectionSize(72);
 
-    buttons_ = new print_ui::ButtonRow(this);
+    buttons_ = new ui::ButtonRow(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

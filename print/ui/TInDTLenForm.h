@@ -18,12 +18,10 @@ class Database;
 class Table;
 } // namespace store
 namespace ui {
+class ButtonRow;
 class DataLink;
 class TableGridModel;
 } // namespace ui
-namespace print_ui {
-class ButtonRow;
-}
 class TRestorePos;
 
 class TInDTLenForm : public QDialog {
@@ -34,7 +32,7 @@ public:
 
     store::Table& lengths() const { return *lengths_; }
     QTableView* grid() const { return grid_; }
-    print_ui::ButtonRow* buttons() const { return buttons_; }
+    ui::ButtonRow* buttons() const { return buttons_; }
 
 signals:
     // A row of the length table was saved (the item name lists follow every such save).
@@ -52,7 +50,7 @@ private:
     std::unique_ptr<ui::DataLink> link_;
     std::unique_ptr<ui::TableGridModel> model_;
     QTableView* grid_ = nullptr;
-    print_ui::ButtonRow* buttons_ = nullptr;
+    ui::ButtonRow* buttons_ = nullptr;
     TRestorePos* position_ = nullptr;
     std::function<void()> showCurrentRow_;
 };

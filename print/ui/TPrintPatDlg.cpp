@@ -1,9 +1,9 @@
 #include "print/ui/TPrintPatDlg.h"
 
 #include "common/FileError.h"
+#include "common/ui/ButtonRow.h"
 #include "common/ui/IntSpinEdit.h"
 #include "common/ui/TwoListChooser.h"
-#include "print/ui/ButtonRow.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -119,7 +119,7 @@ TPrintPatDlg::TPrintPatDlg(std::filesystem::path dataDirectory, Prompts& prompts
     tp->addWidget(dateSizeEdit, 1, 5);
     v->addWidget(titlePanel_);
 
-    auto* buttons = new print_ui::ButtonRow;
+    auto* buttons = new ui::ButtonRow;
     v->addWidget(buttons);
 
     for (QRadioButton* b : {currentOnlyButton, wholeListButton, chosenFieldsButton, screenButton})

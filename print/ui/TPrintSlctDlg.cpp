@@ -1,7 +1,6 @@
 #include "print/ui/TPrintSlctDlg.h"
 
 #include "common/FileError.h"
-#include "print/ui/ButtonRow.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,11 +1,11 @@
 #include "print/ui/TToolEditForm.h"
 
 #include "common/FileError.h"
+#include "common/ui/ButtonRow.h"
 #include "common/ui/IntSpinEdit.h"
 #include "print/CalibrationSheet.h"
 #include "print/PrintNames.h"
 #include "print/render/PageRenderer.h"
-#include "print/ui/ButtonRow.h"
 #include "print/ui/CalibrationSheetPrint.h"
 #include "print/ui/PrintCommands.h"
 
@@ -77,7 +77,7 @@ TToolEditForm::TToolEditForm(std::filesystem::path dataDirectory, print::Calibra
     help->setObjectName("SheetHelp");
     help->setWordWrap(true);
     layout->addWidget(help);
-    buttons_ = new print_ui::ButtonRow;
+    buttons_ = new ui::ButtonRow;
     layout->addWidget(buttons_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -25,12 +25,12 @@ class QWidget;
 namespace torvane {
 
 namespace ui {
-class IntSpinEdit;
-}
-namespace print_ui {
 class ButtonRow;
+class IntSpinEdit;
+} // namespace ui
+namespace print_ui {
 class PrinterChooser;
-} // namespace print_ui
+}
 
 class TToolEditForm : public QDialog {
     Q_OBJECT
@@ -58,7 +58,7 @@ public:
         QPushButton* sheetButton;
     };
     const Panel& panel(int k) const { return panels_.at(static_cast<size_t>(k - 1)); }
-    print_ui::ButtonRow* buttons() const { return buttons_; }
+    ui::ButtonRow* buttons() const { return buttons_; }
 
     // 「調整用紙印刷」 of panel k: prints the calibration sheet with the panel's values as
     // they stand, on a printer the user chooses.
@@ -81,7 +81,7 @@ private:
     std::function<print_ui::PrinterChooser&()> chooser_;
     Prompts& prompts_;
     std::array<Panel, print::CalibrationSets::Count> panels_{};
-    print_ui::ButtonRow* buttons_ = nullptr;
+    ui::ButtonRow* buttons_ = nullptr;
     bool multiPrinter_ = false;
 };
 

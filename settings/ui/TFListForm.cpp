@@ -4,11 +4,11 @@
 #include "common/SettingsCatalogue.h"
 #include "common/ui/DataControls.h"
 #include "common/ui/InputBox.h"
+#include "common/ui/WaitCursor.h"
 #include "settings/ItemImport.h"
 #include "store/StoreError.h"
 #include "store/Table.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -43,9 +43,9 @@ void TFListForm::importFile() {
         chooseFile ? chooseFile() : ui::askCsvFile(this, dataDirectory_);
     if (file.empty())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     std::string failure;
     try {
+        const ui::WaitCursor wait;
         if (!settings::importItems(table(), file).replaced)
             failure = "このファイルには読み込める行がありません。\n"
                       "作業・部品のリストは元のままです。\n" +
@@ -55,7 +55,6 @@ void TFListForm::importFile() {
     } catch (const store::StoreError& e) {
         failure = e.what();
     }
-    QApplication::restoreOverrideCursor();
     if (!failure.empty())
         prompts().error(failure);
 }

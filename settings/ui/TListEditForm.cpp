@@ -1,15 +1,13 @@
 #include "settings/ui/TListEditForm.h"
 
+#include "common/ui/ButtonRow.h"
+
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace torvane {
-namespace {
-constexpr int ButtonHalfWidth = 37;
-constexpr int PanelHeight = 41;
-} // namespace
 
 TListEditForm::TListEditForm(Prompts& prompts, QWidget* parent)
     : QDialog(parent)
@@ -29,41 +27,21 @@ TListEditForm::TListEditForm(Prompts& prompts, QWidget* parent)
     memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-    buttonPanel_ = new QWidget(this);
-    buttonPanel_->setFixedHeight(PanelHeight);
-    ok_ = new QPushButton(QStringLiteral("OK(&Y)"), buttonPanel_);
-    ok_->setObjectName("okButton");
-    cancel_ = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), buttonPanel_);
-    cancel_->setObjectName("cancelButton");
-    for (QPushButton* b : {ok_, cancel_}) {
-        b->setFixedSize(2 * ButtonHalfWidth + 1, 25);
-        // Enter in the text area starts a new line, never closes.
-        b->setAutoDefault(false);
-    }
+    auto* buttons = new ui::ButtonRow(this);
+    ok_ = buttons->ok();
+    cancel_ = buttons->cancel();
+    // Enter in the text area starts a new line, never closes.
+    ok_->setDefault(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(heading_);
     layout->addWidget(memo_, 1);
-    layout->addWidget(buttonPanel_);
+    layout->addWidget(buttons);
 
     connect(ok_, &QPushButton::clicked, this, &TListEditForm::confirm);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
-    placeButtons();
-}
-
-void TListEditForm::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    placeButtons();
-}
-
-// At one third and two thirds of the width.
-void TListEditForm::placeButtons() {
-    const int w = width();
-    const int y = (PanelHeight - ok_->height()) / 2;
-    ok_->move(w / 3 - ButtonHalfWidth, y);
-    cancel_->move(w * 2 / 3 - ButtonHalfWidth, y);
 }
 
 std::optional<std::vector<sjis::Bytes>>

@@ -35,19 +35,14 @@ public:
     QPushButton* okButton() const { return ok_; }
     QPushButton* cancelButton() const { return cancel_; }
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void confirm();
-    void placeButtons();
 
     Prompts& prompts_;
     settings::PickList list_ = settings::PickList::Titles;
     std::vector<sjis::Bytes> before_;
     QLabel* heading_ = nullptr;
     QPlainTextEdit* memo_ = nullptr;
-    QWidget* buttonPanel_ = nullptr;
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
 };

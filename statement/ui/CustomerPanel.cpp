@@ -30,12 +30,15 @@ CustomerPanel::CustomerPanel(ui::DataLink& link, QWidget* parent)
     g->setHorizontalSpacing(2);
     g->setVerticalSpacing(2);
 
-    const auto ledgerBox = [this](const char* field) {
-        ui::DBEdit* e = ui::fieldEdit(link_, field);
+    // A box the inspection ledger is called up from.
+    const auto callsUpLedger = [this](ui::DBEdit* e, const char* field) {
         connect(e, &ui::DBEdit::clicked, this, &CustomerPanel::ledgerBoxClicked);
         connect(e, &ui::DBEdit::doubleClicked, this,
                 [this, field] { emit ledgerBoxDoubleClicked(QString::fromUtf8(field)); });
         return e;
+    };
+    const auto ledgerBox = [&](const char* field) {
+        return callsUpLedger(ui::fieldEdit(link_, field), field);
     };
     int r = 0;
     g->addWidget(ui::captionLabel(q("ふりがな"), 70), r, 0);
@@ -50,10 +53,7 @@ CustomerPanel::CustomerPanel(ui::DataLink& link, QWidget* parent)
     name->setObjectName("氏名");
     name->setFixedHeight(ui::BoxHeight);
     name->VKkana = false;
-    connect(name, &ui::DBEdit::clicked, this, &CustomerPanel::ledgerBoxClicked);
-    connect(name, &ui::DBEdit::doubleClicked, this,
-            [this] { emit ledgerBoxDoubleClicked(q("氏名")); });
-    g->addWidget(name, r, 1, 1, 3);
+    g->addWidget(callsUpLedger(name, "氏名"), r, 1, 1, 3);
     g->addWidget(ui::captionLabel(q("型　式"), 90), r, 4);
     g->addWidget(ui::fieldEdit(link_, "型式"), r, 5);
     ++r;

@@ -208,31 +208,28 @@ void TCFormDlg::copyAndCompute() {
     store::Table& record = *statement_;
     const bool inspection = record.text("車検") == "True";
     const bool done = ui::guarded([&] {
-        // The fees are read before anything is written: a fee table that lacks a field
-        // stops OK with the statement as it was.
-        statement::FeePlan plan;
+        std::optional<statement::FeeSources> fees;
         if (inspection) {
             if (!fees_ || !weights_ || !expenses_)
                 throw store::StoreError("法定費用表を開けません。");
             for (store::Table* t : {fees_.get(), weights_.get(), expenses_.get()})
                 t->refresh();
-            plan = statement::planInspectionFees(
-                record, ledger_, *fees_, *weights_, *expenses_, workshop_.classes,
-                {plate_->isChecked(), insurance_->isChecked(), workshop_.spreadOverExpenses});
+            fees.emplace(statement::FeeSources{
+                *fees_,
+                *weights_,
+                *expenses_,
+                workshop_.classes,
+                {plate_->isChecked(), insurance_->isChecked(), workshop_.spreadOverExpenses},
+                workshop_.live()});
         }
-        const auto checkDateMessage =
-            statement::copyFromLedger(record, ledger_, dataDir_ / files::KenAll,
-                                      {workshop_.request.optionalFields}, era::today());
-        workshop_.linkMarker = statement::ledgerLinkMarker();
-        if (inspection) {
-            if (!plan.outcome.computed)
-                workshop_.linkMarker = plan.outcome.failure;
-            statement::applyInspectionFees(record, plan, workshop_.live());
-        }
-        if (checkDateMessage)
-            prompts_.error(*checkDateMessage);
-        if (plan.outcome.beyondTable)
-            prompts_.inform(statement::beyondTableMessage(plan.outcome.weight));
+        const statement::CallUpResult r = statement::callUpLedger(
+            record, ledger_, fees ? &*fees : nullptr, dataDir_ / files::KenAll,
+            {workshop_.request.optionalFields}, era::today());
+        workshop_.linkMarker = r.linkMarker;
+        if (r.checkDateMessage)
+            prompts_.error(*r.checkDateMessage);
+        if (r.fees.beyondTable)
+            prompts_.inform(statement::beyondTableMessage(r.fees.weight));
     });
     if (done)
         accept();

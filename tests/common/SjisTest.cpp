@@ -171,3 +171,27 @@ TEST(Sjis, ConvertsEveryCodeAndCharacterAsIconvDoes) {
     EXPECT_EQ(encoded.size(), 0u) << "first: U+" << std::hex
                                   << (encoded.empty() ? 0 : uint32_t(encoded[0]));
 }
+
+TEST(Sjis, Utf8IsTheWellFormedShortestFormOnly) {
+    const struct {
+        std::string bytes;
+        bool utf8;
+        const char* what;
+    } cases[] = {
+        {"abc", true, "ASCII"},
+        {"山田 ①", true, "Japanese"},
+        {"\xF0\x9F\x98\x80", true, "four bytes"},
+        {"\xF4\x8F\xBF\xBF", true, "the last character"},
+        {"\x8E\x52", false, "CP932"},
+        {"\x80", false, "a lone continuation byte"},
+        {"\xE5\xB1", false, "cut short"},
+        {"\xC0\x80", false, "overlong, two bytes"},
+        {"\xE0\x80\x80", false, "overlong, three bytes"},
+        {"\xED\xA0\x80", false, "a surrogate"},
+        {"\xF4\x90\x80\x80", false, "past U+10FFFF"},
+        {"\xF5\x80\x80\x80", false, "lead byte F5"},
+        {"\xF9\x90\x80\x80", false, "lead byte F9"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sjis::isUtf8(c.bytes), c.utf8) << c.what;
+}

@@ -1,4 +1,5 @@
 #include "data/DatabaseCopies.h"
+#include "common/FileError.h"
 #include "store/Database.h"
 #include "store/StoreError.h"
 #include "store/Table.h"
@@ -17,11 +18,6 @@
 using namespace torvane;
 
 namespace {
-
-std::string slurp(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 struct Copies : ::testing::Test {
     TempDir dir;
@@ -83,7 +79,7 @@ TEST_F(Copies, OneCopyADayThirtyKept) {
 TEST_F(Copies, ACopyThatIsNotWholeIsNeitherTodaysNorCounted) {
     add("山田", 1);
     data::makeDailyCopy(*db, dir.path(), {2026, 11, 30});
-    const std::string whole = slurp(folder / "zedaviz-20261130.sqlite3");
+    const std::string whole = readExistingFile(folder / "zedaviz-20261130.sqlite3");
     struct Case {
         const char* what;
         std::string bytes;
@@ -164,7 +160,7 @@ TEST_F(Copies, RestoringACopyKeepsTheReplacedDatabase) {
 TEST_F(Copies, AFileThatIsNoSoundCopyChangesNothing) {
     add("山田", 1);
     data::makeDailyCopy(*db, dir.path(), {2026, 12, 12});
-    const std::string whole = slurp(folder / "zedaviz-20261212.sqlite3");
+    const std::string whole = readExistingFile(folder / "zedaviz-20261212.sqlite3");
     struct Case {
         const char* what;
         std::string bytes;
@@ -182,7 +178,7 @@ TEST_F(Copies, AFileThatIsNoSoundCopyChangesNothing) {
         } else {
             std::ofstream(file, std::ios::binary) << c.bytes;
         }
-        const std::string chosen = slurp(file);
+        const std::string chosen = readExistingFile(file);
         try {
             data::restoreCopy(*db, file, dir.path(), "20261213-101500");
             ADD_FAILURE() << c.what << ": restored";
@@ -191,7 +187,7 @@ TEST_F(Copies, AFileThatIsNoSoundCopyChangesNothing) {
             EXPECT_NE(text.find(c.says), std::string::npos) << c.what << ": " << text;
             EXPECT_NE(text.find(file.string()), std::string::npos) << c.what << ": " << text;
         }
-        EXPECT_EQ(slurp(file), chosen) << c.what;
+        EXPECT_EQ(readExistingFile(file), chosen) << c.what;
         EXPECT_EQ(names(*db), std::vector<std::string>{"山田"}) << c.what;
         EXPECT_EQ(files(), std::set<std::string>{"zedaviz-20261212.sqlite3"}) << c.what;
     }

@@ -1,6 +1,7 @@
 #include "data/ParadoxImport.h"
 
 #include "common/EraDate.h"
+#include "common/FileError.h"
 #include "store/Database.h"
 #include "store/Schema.h"
 #include "store/Table.h"
@@ -17,11 +18,6 @@ using namespace torvane::test;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 void spit(const fs::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary) << bytes;
@@ -260,11 +256,13 @@ TEST_F(ParadoxImport, TakesOverStatementsMasterPatternsAndLedgerFieldForField) {
         EXPECT_EQ(tableOf(report, absent).outcome, data::MigratedTable::Outcome::Absent) << absent;
 
     // Settings files and form images beside the database, other files not.
-    EXPECT_EQ(slurp(newDir / "ReTitle.INI"), slurp(oldDir.path() / "ReTitle.INI"));
-    EXPECT_EQ(slurp(newDir / "Form1.JPG"), slurp(oldDir.path() / "Form1.JPG"));
+    EXPECT_EQ(readExistingFile(newDir / "ReTitle.INI"),
+              readExistingFile(oldDir.path() / "ReTitle.INI"));
+    EXPECT_EQ(readExistingFile(newDir / "Form1.JPG"),
+              readExistingFile(oldDir.path() / "Form1.JPG"));
     EXPECT_FALSE(fs::exists(newDir / "memo.txt"));
 
-    const std::string written = slurp(newDir / data::MigrationReportFile);
+    const std::string written = readExistingFile(newDir / data::MigrationReportFile);
     EXPECT_EQ(written, data::reportText(report));
     EXPECT_NE(written.find("Request.DB → Request: 読込 3 件、取込 3 件、スキップ 0 件"),
               std::string::npos);
@@ -291,7 +289,7 @@ TEST_F(ParadoxImport, ARecordWithAValueItsFieldCannotHoldIsSkippedWithItsReason)
 TEST_F(ParadoxImport, ASecondRunIntoADirectoryWithStatementsRefusesAndChangesNothing) {
     writeOld(oldDir.path(), tables);
     run();
-    const std::string before = slurp(newDir / "zedaviz.sqlite3");
+    const std::string before = readExistingFile(newDir / "zedaviz.sqlite3");
     spit(newDir / "ReTitle.INI", "edited since");
     try {
         run();
@@ -299,8 +297,8 @@ TEST_F(ParadoxImport, ASecondRunIntoADirectoryWithStatementsRefusesAndChangesNot
     } catch (const data::MigrationError& e) {
         EXPECT_NE(std::string(e.what()).find("明細書が既に 3 件"), std::string::npos) << e.what();
     }
-    EXPECT_EQ(slurp(newDir / "zedaviz.sqlite3"), before);
-    EXPECT_EQ(slurp(newDir / "ReTitle.INI"), "edited since");
+    EXPECT_EQ(readExistingFile(newDir / "zedaviz.sqlite3"), before);
+    EXPECT_EQ(readExistingFile(newDir / "ReTitle.INI"), "edited since");
 }
 
 TEST_F(ParadoxImport, RefusesAMissingOldFolderAndTheSameFolderTwice) {
@@ -317,28 +315,28 @@ TEST_F(ParadoxImport, ADamagedTableIsReportedAndSkippedAndTheOthersGoIn) {
     const std::vector<Case> cases = {
         {"cut short inside its records",
          [](const fs::path& f) {
-             const std::string bytes = slurp(f);
+             const std::string bytes = readExistingFile(f);
              const unsigned header =
                  static_cast<unsigned char>(bytes[2]) | static_cast<unsigned char>(bytes[3]) << 8;
              spit(f, bytes.substr(0, header + 10));
          }},
         {"cut short inside its header",
-         [](const fs::path& f) { spit(f, slurp(f).substr(0, 200)); }},
+         [](const fs::path& f) { spit(f, readExistingFile(f).substr(0, 200)); }},
         {"a block size no table has",
          [](const fs::path& f) {
-             std::string bytes = slurp(f);
+             std::string bytes = readExistingFile(f);
              bytes[5] = 99;
              spit(f, bytes);
          }},
         {"a record length that does not match its fields",
          [](const fs::path& f) {
-             std::string bytes = slurp(f);
+             std::string bytes = readExistingFile(f);
              bytes[0] = static_cast<char>(bytes[0] + 1);
              spit(f, bytes);
          }},
         {"more records in the header than in its blocks (found after reading them)",
          [](const fs::path& f) {
-             std::string bytes = slurp(f);
+             std::string bytes = readExistingFile(f);
              bytes[6] = static_cast<char>(bytes[6] + 1);
              spit(f, bytes);
          }},

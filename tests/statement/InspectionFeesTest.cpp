@@ -77,8 +77,10 @@ protected:
     FeeOutcome compute(const FeeOptions& options = {}) {
         LiveSettings live;
         live.expenseSlotCount = expenseLayout(expenses->recordCount()).expenseSlotCount;
-        return computeInspectionFees(*statement, *ledger, *fees, *weights, *expenses, classes,
-                                     options, live);
+        const FeePlan plan =
+            planInspectionFees(*statement, *ledger, *fees, *weights, *expenses, classes, options);
+        applyInspectionFees(*statement, plan, live);
+        return plan.outcome;
     }
     int64_t yen(const char* field) const { return statement->integer(field); }
 

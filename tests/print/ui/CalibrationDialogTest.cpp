@@ -3,10 +3,10 @@
 // prints the crosses where the set puts them.
 
 #include "app/FormFixture.h"
+#include "common/ui/ButtonRow.h"
 #include "common/ui/IntSpinEdit.h"
 #include "print/CalibrationSheet.h"
 #include "print/PrintNames.h"
-#include "print/ui/ButtonRow.h"
 #include "print/ui/PrintFixture.h"
 #include "print/ui/TToolEditForm.h"
 
@@ -213,7 +213,7 @@ void CalibrationDialogTest::spinFieldsHoldWholeNumbersWithinTheirRange() {
 void CalibrationDialogTest::theButtonsSitAtOneAndTwoThirds() {
     Standalone s;
     s.open();
-    const print_ui::ButtonRow* row = s.dialog->buttons();
+    const ui::ButtonRow* row = s.dialog->buttons();
     QCOMPARE(row->ok()->x(), row->width() / 3 - 37);
     QCOMPARE(row->cancel()->x(), row->width() * 2 / 3 - 37);
 }

@@ -2,7 +2,7 @@
 // saved when the grid leaves it and OK saves the row it stands on.
 
 #include "app/FormFixture.h"
-#include "print/ui/ButtonRow.h"
+#include "common/ui/ButtonRow.h"
 #include "print/ui/PrintFixture.h"
 #include "print/ui/TInDTLenForm.h"
 #include "store/Table.h"
@@ -146,7 +146,7 @@ void DigitLengthTest::theWindowKeepsItsPlaceUnderItsOwnNames() {
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     // The buttons follow every resize: at a third and two thirds, less 37 pixels.
-    const print_ui::ButtonRow* row = form->buttons();
+    const ui::ButtonRow* row = form->buttons();
     for (int width : {555, 700}) {
         form->resize(width, 333);
         QCoreApplication::processEvents();

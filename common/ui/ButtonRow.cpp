@@ -1,8 +1,8 @@
-#include "print/ui/ButtonRow.h"
+#include "common/ui/ButtonRow.h"
 
 #include <QPushButton>
 
-namespace torvane::print_ui {
+namespace torvane::ui {
 namespace {
 constexpr int RowHeight = 41;
 }
@@ -28,4 +28,4 @@ void ButtonRow::resizeEvent(QResizeEvent* event) {
     cancel_->move(width() * 2 / 3 - ButtonOffset, y);
 }
 
-} // namespace torvane::print_ui
+} // namespace torvane::ui

@@ -1,13 +1,13 @@
 #pragma once
 
-// The bottom row of the print dialogs: "OK(&Y)" and "ｷｬﾝｾﾙ", placed on every resize at one
+// The bottom row of a dialog: "OK(&Y)" and "ｷｬﾝｾﾙ", placed on every resize at one
 // third and two thirds of the row's width, minus 37 pixels (half a button).
 
 #include <QWidget>
 
 class QPushButton;
 
-namespace torvane::print_ui {
+namespace torvane::ui {
 
 class ButtonRow : public QWidget {
     Q_OBJECT
@@ -27,4 +27,4 @@ private:
     QPushButton* cancel_;
 };
 
-} // namespace torvane::print_ui
+} // namespace torvane::ui
